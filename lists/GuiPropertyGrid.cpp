@@ -36,8 +36,6 @@ bool parseTypedNumber(const std::string& text, double& out) {
     return true;
 }
 
-bool isIntegral(double v) { return v == std::round(v) && v >= double(INT_MIN) && v <= double(INT_MAX); }
-
 // Rows are measured every frame; the shared width cache gives SDL_ttf's
 // widths without shaping most of them again.
 int textWidth(TTF_Font* font, const std::string& text) {
@@ -246,14 +244,15 @@ bool GuiPropertyGrid::setItemValue(const std::string& item, const std::string& t
     }
     case GuiPGType::Integer: {
         double v = 0;
-        if (!parseNumber(text, v) || !std::isfinite(v) || !isIntegral(v)) return false;
-        value = formatNumber(v + 0.0);  // + 0.0 turns -0 into 0
+        // Any whole number, however large; "-0" stays "-0".
+        if (!parseNumber(text, v) || !std::isfinite(v) || v != std::round(v)) return false;
+        value = formatNumber(v);
         break;
     }
     case GuiPGType::Number: {
         double v = 0;
         if (!parseNumber(text, v) || !std::isfinite(v)) return false;
-        value = formatNumber(v + 0.0);
+        value = formatNumber(v);
         break;
     }
     case GuiPGType::Choice: {
@@ -347,11 +346,8 @@ void GuiPropertyGrid::commitEdit() {
     if (!row(index) || rows[size_t(index)].readOnly) return;
     GuiPGProperty& p = rows[size_t(index)];
     if (typed == p.value) return;
-    // Kept as typed (a decimal comma stays), but a number row takes no text
-    // that is not a number.
-    double v = 0;
-    if (p.type == GuiPGType::Integer && (!parseTypedNumber(typed, v) || !isIntegral(v))) return;
-    if (p.type == GuiPGType::Number && !parseTypedNumber(typed, v)) return;
+    // Kept exactly as typed, a number row included: what the user wrote is
+    // never dropped, and getItemValue reads a number out of it when there is one.
     p.value = typed;
     changed(index);
 }

@@ -117,8 +117,10 @@ TEST_F(PropertyGridTest, SetItemValueChecksTheTypeAndPostsTheRow) {
     const Case cases[] = {
         {"Anzahl", "2.5", false, 2, "3"},     {"Anzahl", "abc", false, 2, "3"},
         {"Anzahl", "", false, 2, "3"},        {"Anzahl", "3,0", false, 2, "3"},
-        {"Anzahl", "1e10", false, 2, "3"},    {"Anzahl", "7 ", false, 2, "3"},
-        {"Anzahl", "3", true, 2, "3"},        {"Anzahl", "-0", true, 2, "0"},
+        {"Anzahl", "7 ", false, 2, "3"},      {"Anzahl", "1e400", false, 2, "3"},
+        {"Anzahl", "3", true, 2, "3"},        {"Anzahl", "-0", true, 2, "-0"},
+        {"Anzahl", "1e10", true, 2, "10000000000"}, {"Anzahl", "3000000000", true, 2, "3000000000"},
+        {"Anzahl", "-3000000000", true, 2, "-3000000000"}, {"Anzahl", "1e300", true, 2, "1e+300"},
         {"Anzahl", "1e3", true, 2, "1000"},   {"Faktor", "3,5", false, 3, "0.5"},
         {"Faktor", "nan", false, 3, "0.5"},   {"Faktor", "inf", false, 3, "0.5"},
         {"Faktor", "2.25", true, 3, "2.25"},  {"Aktiv", "yes", false, 4, "true"},

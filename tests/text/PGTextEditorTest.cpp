@@ -156,19 +156,20 @@ TEST_F(PGTextEditorTest, TheWheelScrollsTheGridAndStores) {
     EXPECT_EQ(commandCount(), 1u);
 }
 
-TEST_F(PGTextEditorTest, NumberRowsTakeOnlyNumbersAsTyped) {
+TEST_F(PGTextEditorTest, NumberRowsKeepWhatWasTypedAndReadANumberOutOfIt) {
+    // Whatever the user commits is stored and reported, number or not; the
+    // item value is the number where the text is one, else the text itself.
     struct Case {
         int row;
         const char* name;
         const char* typed;
-        bool stored;
         const char* read;  // getItemValue afterwards
     };
     const Case cases[] = {
-        {2, "Anzahl", "12", true, "12"},  {2, "Anzahl", "2,0", true, "2"},  {2, "Anzahl", "2.5", false, "3"},
-        {2, "Anzahl", "abc", false, "3"}, {2, "Anzahl", "", false, "3"},    {3, "Faktor", "3,5", true, "3.5"},
-        {3, "Faktor", "x", false, "0.5"}, {3, "Faktor", "1e400", false, "0.5"},
-        {1, "Titel", "", true, ""},
+        {2, "Anzahl", "12", "12"},       {2, "Anzahl", "2,0", "2"},       {2, "Anzahl", "2.5", "2.5"},
+        {2, "Anzahl", "abc", "abc"},     {2, "Anzahl", "", ""},           {2, "Anzahl", "1e300", "1e+300"},
+        {2, "Anzahl", "-0", "-0"},       {3, "Faktor", "3,5", "3.5"},     {3, "Faktor", "x", "x"},
+        {3, "Faktor", "1e400", "1e400"}, {1, "Titel", "", ""},
     };
     for (const Case& c : cases) {
         GuiPropertyGrid* g = makeGrid();
@@ -177,10 +178,9 @@ TEST_F(PGTextEditorTest, NumberRowsTakeOnlyNumbersAsTyped) {
         std::string out;
         EXPECT_TRUE(g->getItemValue(c.name, out));
         EXPECT_EQ(out, c.read) << c.name << " " << c.typed;
-        if (c.stored) {
-            EXPECT_EQ(g->row(c.row)->value, c.typed);
-        }
-        EXPECT_EQ(commandCount(), c.stored ? 1u : 0u) << c.name << " " << c.typed;
+        EXPECT_EQ(g->row(c.row)->value, c.typed);
+        ASSERT_EQ(commandCount(), 1u) << c.name << " " << c.typed;
+        EXPECT_EQ(engine->commands[0].extra, c.row);
         engine->commands.clear();
         g->destroyLater();
         root->processRemovals();
