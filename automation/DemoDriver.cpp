@@ -57,7 +57,22 @@ bool DemoDriver::parseScript(const std::string& text) {
     // Callers print the error through C-string formats; a NUL from the
     // script is kept visible.
     error = DemoTrace::printable(error);
+    if (ok) scriptLoaded = true;
     return ok;
+}
+
+int DemoDriver::exitStatus() const {
+    if (!scriptLoaded) return 0;
+    switch (runner.runState) {
+    case Finished:
+    case Interrupted: return 0;  // done, or a person took over
+    case Failed: return 1;
+    default:
+        // The program ended while the script was still to be played: that
+        // is no success, whoever quit.
+        SDL_Log("Skript nicht zu Ende gespielt: das Programm endete vorher");
+        return 1;
+    }
 }
 
 void DemoDriver::drawOverlay(AppWindow* window, SDL_Renderer* r) {

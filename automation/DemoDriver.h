@@ -56,6 +56,12 @@ public:
     // `error`, here and after a failed run, shows a NUL byte as \0.
     bool parseScript(const std::string& text);
 
+    // The program's exit status after its main loop: 0 without a script and
+    // after a run that finished or that a person interrupted; 1 after a
+    // failed run and when the program ended before the script did (quit
+    // during the run, a start gate that never opened).
+    int exitStatus() const;
+
     // --- engine side -------------------------------------------------------
     int state() const override { return runner.runState; }
     void tick(uint32_t nowMs) override { runner.tick(nowMs); }
@@ -84,6 +90,7 @@ public:
     GuiEngine* engine;                     // not owned
     std::vector<DemoStep> steps;
     std::string error;                     // last parse or run error
+    bool scriptLoaded = false;             // a script was parsed successfully
     DemoPointer pointer;
     DemoControlLocator locator;
     DemoTrace trace;

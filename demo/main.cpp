@@ -9,7 +9,8 @@
 // Runs the demonstration. With GUI_DEMO_SCRIPT naming a script, the
 // automation driver plays it against the running program; a script that
 // cannot be loaded ends the program before any window opens, and a failed
-// run makes the exit status 1.
+// run, or one the program ended before it was played to its end, makes the
+// exit status 1.
 int main(int, char**) {
     int status = 0;
     try {
@@ -27,7 +28,7 @@ int main(int, char**) {
         }
         demo->buildMainWindow();
         demo->run();
-        if (driver->state() == DemoDriver::Failed) status = 1;
+        status = driver->exitStatus();
         // The driver looks at its engine when it goes, so it goes first.
         driver.reset();
         demo.reset();

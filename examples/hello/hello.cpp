@@ -60,5 +60,5 @@ int main() {
         app.automation = &driver;
     }
     app.run();
-    return driver.state() == DemoDriver::Failed ? 1 : 0;
+    return driver.exitStatus();
 }
