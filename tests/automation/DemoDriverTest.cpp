@@ -569,19 +569,24 @@ TEST_F(DriverValueTest, WaitsSucceedWhenTheirConditionComesTrue) {
     EXPECT_EQ(driver->state(), DemoDriver::Finished);
 }
 
-TEST_F(DriverTest, EndOfRunReleasesButtonsAndQuitsWhenAsked) {
+TEST_F(DriverTest, EndOfRunReleasesButtonsQuitsWhenAskedAndGivesTheExitStatus) {
+    // Only a run that ended well exits with 0; one the program left before
+    // its end (here: still waiting) is no success.
     struct Case {
         bool quitAtEnd;
         const char* script;
         bool interrupt;
         int state;
         bool quits;
+        int exitStatus;
     } cases[] = {
-        {false, "finish", false, DemoDriver::Finished, false},
-        {true, "finish", false, DemoDriver::Finished, true},
-        {true, "wait 0", false, DemoDriver::Finished, true},  // end of script
-        {false, "mouse_down right\nwait 5", true, DemoDriver::Interrupted, false},
-        {true, "mouse_down right\nwait 5", true, DemoDriver::Interrupted, true},
+        {false, "finish", false, DemoDriver::Finished, false, 0},
+        {true, "finish", false, DemoDriver::Finished, true, 0},
+        {true, "wait 0", false, DemoDriver::Finished, true, 0},  // end of script
+        {false, "mouse_down right\nwait 5", true, DemoDriver::Interrupted, false, 0},
+        {true, "mouse_down right\nwait 5", true, DemoDriver::Interrupted, true, 0},
+        {false, "expect nirgends \"x\"", false, DemoDriver::Failed, true, 1},
+        {false, "wait 5", false, DemoDriver::Running, false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -601,8 +606,15 @@ TEST_F(DriverTest, EndOfRunReleasesButtonsAndQuitsWhenAsked) {
         }
         EXPECT_EQ(driver->state(), c.state);
         EXPECT_EQ(engine->quitRequested, c.quits);
+        EXPECT_EQ(driver->exitStatus(), c.exitStatus);
         TearDown();
     }
+}
+
+TEST_F(DriverTest, WithoutAScriptTheExitStatusIsZero) {
+    start();
+    DemoDriver idle(engine.get());
+    EXPECT_EQ(idle.exitStatus(), 0);
 }
 
 // --- injected events --------------------------------------------------------
