@@ -134,3 +134,88 @@ TEST_F(Labels, CentredTextSitsInTheMiddle) {
     label->setValue("");
     EXPECT_FALSE(readRegion(win, SDL_Rect{0, 20, 320, 24}).inkColumns(first, last));
 }
+
+// ---------------------------------------------------------------------------
+// Wrapping
+
+class WrappedLabels : public Labels {
+protected:
+    static int lineSkip() { return TTF_FontLineSkip(defaultFont); }
+    // The height that holds exactly n lines.
+    static int heightFor(int n) { return TTF_FontHeight(defaultFont) + (n - 1) * lineSkip(); }
+    std::vector<std::string> wrap(const std::string& text, int width, int lines) {
+        GuiLabel label(nullptr, -1, 0, 0, width, heightFor(lines), kBg, text, defaultFont, GuiLabel::Wrap);
+        return label.displayLines();
+    }
+};
+
+TEST_F(WrappedLabels, LinesBreakAtBlanksAndTheLastOneEndsInAnEllipsisWhenTextIsLeft) {
+    using Lines = std::vector<std::string>;
+    const std::string ae = "\xC3\xA4";  // ä, two bytes
+    const int two = widthOf("eins zwei");
+    struct Case {
+        std::string text;
+        int width, lines;
+        Lines expected;
+    } cases[] = {
+        {"eins zwei", two, 3, {"eins zwei"}},
+        {"eins zwei drei", two, 3, {"eins zwei", "drei"}},
+        {"  eins   zwei  drei ", widthOf("eins   zwei"), 3, {"eins   zwei", "drei"}},  // blanks at a break vanish
+        {"eins zwei drei vier", two, 2, {"eins zwei", "drei vier"}},
+        // Left over for the last line: as much of it as fits with an ellipsis.
+        {"eins zwei drei", widthOf("eins" + kEllipsis), 1, {"eins" + kEllipsis}},
+        {"eins zwei drei", widthOf("eins" + kEllipsis) - 1, 1, {"ein" + kEllipsis}},
+        {"eins zwei drei vier", widthOf("eins zw" + kEllipsis), 1, {"eins zw" + kEllipsis}},
+        // A word wider than the label breaks after a '/' where it can, else
+        // between characters, never inside one.
+        {"/usr/share/fonts", widthOf("/usr/share/f"), 3, {"/usr/share/", "fonts"}},
+        {ae + ae + ae + ae, widthOf(ae + ae) + 1, 3, {ae + ae, ae + ae}},
+        {"abcdef", 1, 3, {"a", "b", kEllipsis}},  // narrower than any character
+        {"", two, 3, {}},
+    };
+    for (const Case& c : cases) {
+        const Lines got = wrap(c.text, c.width, c.lines);
+        EXPECT_EQ(got, c.expected) << c.text << " in " << c.width << " x " << c.lines << " lines";
+    }
+}
+
+TEST_F(WrappedLabels, ALongTextCostsNoMoreThanTheLinesItShows) {
+    // Only what the height holds is measured: a megabyte of text in two lines.
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "Wort " + std::to_string(i) + " ";
+    const std::vector<std::string> got = wrap(text, 200, 2);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].substr(got[1].size() - kEllipsis.size()), kEllipsis);
+    for (const std::string& line : got) EXPECT_LE(widthOf(line), 200) << line;
+}
+
+TEST_F(WrappedLabels, WrappedTextIsDrawnInsideTheLabelInItsColour) {
+    constexpr SDL_Color kRed{200, 0, 0, 255};
+    constexpr int X = 30, Y = 10, W = 120;
+    const int H = heightFor(2) + 4;
+    add(new GuiLabel(nullptr, -1, X, Y, W, H, kRed,
+                     "Datei existiert bereits - nochmal auf \"Speichern\" klicken zum Überschreiben.", defaultFont,
+                     GuiLabel::Wrap | GuiLabel::TextInColour | GuiLabel::AlignLeft));
+    const PixelRegion all = readRegion(win, SDL_Rect{0, 0, 320, 100});
+    int red = 0, outside = 0, black = 0;
+    std::vector<bool> rowHasRed(100, false);
+    for (int yy = 0; yy < 100; ++yy)
+        for (int xx = 0; xx < 320; ++xx) {
+            const SDL_Color c = all.at(xx, yy);
+            const bool isRed = c.r > 150 && c.g < 90 && c.b < 90;
+            black += all.ink(xx, yy);
+            if (!isRed) continue;
+            ++red;
+            rowHasRed[size_t(yy)] = true;
+            outside += xx < X || xx >= X + W || yy < Y || yy >= Y + H;
+        }
+    EXPECT_GT(red, 100);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(black, 0);  // the colour, not black
+    // Two bands of text: the second starts a line skip below the first.
+    int firstTop = -1, secondTop = -1;
+    for (int yy = 1; yy < 100; ++yy)
+        if (rowHasRed[size_t(yy)] && !rowHasRed[size_t(yy - 1)]) (firstTop < 0 ? firstTop : secondTop) = yy;
+    ASSERT_GE(secondTop, 0);
+    EXPECT_NEAR(secondTop - firstTop, lineSkip(), 4);
+}
