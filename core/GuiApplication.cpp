@@ -110,7 +110,12 @@ void GuiApplication::handleInput(AppWindow* w, GuiEvent& ev) {
     auto* dialog = dynamic_cast<GuiDialog*>(dialogRoot);
     const bool keyDown = e->type == SDL_KEYDOWN;
     const SDL_Keycode sym = keyDown ? e->key.keysym.sym : SDLK_UNKNOWN;
-    if (dialog && sym == SDLK_ESCAPE)
+    // An open pop-up of the dialog (a drop-down, a menu) is what the user
+    // is talking to: its Escape closes it, its Return chooses in it, and the
+    // dialog stays open with everything typed into it.
+    if (dialog && !dialog->popups.empty())
+        w->root->handleEvent(ev);
+    else if (dialog && sym == SDLK_ESCAPE)
         dialog->cancel();
     else if (dialog && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && !dialog->takesEnterKey())
         dialog->accept();
