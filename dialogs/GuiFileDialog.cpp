@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -24,6 +25,10 @@ constexpr SDL_Color kBlack{0, 0, 0, 255};
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Color kMessageColour{200, 0, 0, 255};
 constexpr SDL_Color kButtonColour{192, 192, 192, 255};
+// The message line lies beside the buttons, below the file-name field.
+constexpr int kMessageLeft = 10;
+constexpr int kMessageHeight = 38;
+constexpr int kMessageBottom = 3;  // from the dialog's bottom edge
 
 const char* const kReplacement = "\xEF\xBF\xBD";
 
@@ -66,6 +71,33 @@ std::string GuiFileDialog::displayText(const std::string& bytes) {
         pos += len;
     }
     return out;
+}
+
+std::string GuiFileDialog::failureMessage(int errorNumber, const std::string& path) {
+    const std::string shown = displayText(path);
+    switch (errorNumber) {
+    case EACCES:
+    case EPERM: return "Zugriff verweigert: " + shown;
+    case EROFS: return "Schreibgeschütztes Dateisystem: " + shown;
+    case ENAMETOOLONG: return "Der Name ist zu lang für das Dateisystem.";
+    case ENOSPC:
+    case EDQUOT: return "Kein Platz mehr auf dem Datenträger: " + shown;
+    case ELOOP: return "Zu viele verkettete Verweise: " + shown;
+    case EISDIR: return "Das ist ein Ordner, kein Dateiname.";
+    case ENOTDIR:
+    case ENOENT: {
+        // Name the part of the path that is missing or is no folder.
+        std::string above = parentOf(path);
+        std::error_code ec;
+        while (!fs::exists(above, ec) && parentOf(above) != above) above = parentOf(above);
+        std::string missing = path;
+        while (parentOf(missing) != above && parentOf(missing) != missing) missing = parentOf(missing);
+        if (!fs::is_directory(above, ec)) return "Das ist kein Ordner: " + displayText(above);
+        if (missing != path) return "Ordner nicht gefunden: " + displayText(missing);
+        return "Datei kann hier nicht angelegt werden: " + shown;
+    }
+    default: return "Datei kann nicht angelegt werden: " + shown;
+    }
 }
 
 bool GuiFileDialog::passesFilter(const std::string& name, const std::vector<std::string>& filters) {
@@ -125,7 +157,11 @@ GuiFileDialog::GuiFileDialog(AppWindow* appWindow, int id, int x, int y, int w, 
     fileNameField = new GuiTextCtrl(this, -1, 10, h - 65, w - 20, 22, kWhite, uiFace, 0);
     fileNameField->name = "filename";
     add(fileNameField);
-    messageLabel = new GuiLabel(this, -1, 10, h - 35, w - 236, 25, kMessageColour, "", defaultFont, 0);
+    // Long messages wrap over the lines beside the buttons and end in an
+    // ellipsis when still too long; they are drawn in the label's red.
+    messageLabel = new GuiLabel(this, -1, kMessageLeft, h - kMessageBottom - kMessageHeight, w - 236,
+                                kMessageHeight, kMessageColour, "", defaultFont,
+                                GuiLabel::Wrap | GuiLabel::TextInColour);
     messageLabel->name = "message";
     add(messageLabel);
     okButton = new GuiButton(this, 1, w - 218, h - 35, 100, 25, kButtonColour, okLabel, defaultFont, 0);
@@ -231,11 +267,14 @@ void GuiFileDialog::changeDirectory(const std::string& path) {
     std::error_code ec;
     const fs::path canonical = fs::canonical(fs::path(path), ec);
     if (ec) {
-        setMessage("Verzeichnis nicht gefunden: " + displayText(path));
+        if (ec == std::errc::permission_denied)
+            setMessage(failureMessage(EACCES, path));
+        else
+            setMessage("Verzeichnis nicht gefunden: " + displayText(path));
         return;
     }
     currentDirectory = canonical.native();
-    setFileName("");
+    if (!keepsFileNameAcrossFolders()) setFileName("");
     reload();
 }
 

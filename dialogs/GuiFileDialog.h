@@ -69,6 +69,9 @@ public:
     static bool passesFilter(const std::string& name, const std::vector<std::string>& filters);
     // Text fit to show: each malformed UTF-8 byte replaced by U+FFFD.
     static std::string displayText(const std::string& bytes);
+    // The message line for a file-system error (an errno value) on `path`:
+    // what happened, in the user's words, naming the path where it helps.
+    static std::string failureMessage(int errorNumber, const std::string& path);
 
     const char* className() override;
     void handleEvent(GuiEvent& ev) override;
@@ -77,6 +80,11 @@ public:
     void onCommand(GuiEvent& ev) override;
     // Decides on the full path of an OK; true ends the dialog as accepted.
     virtual bool confirm(const std::string& path) = 0;
+
+protected:
+    // Whether the typed name stays in the field when the folder changes
+    // (the save dialog keeps it: it is what the user wants to write).
+    virtual bool keepsFileNameAcrossFolders() const { return false; }
 
 private:
     void fillDriveSelector();

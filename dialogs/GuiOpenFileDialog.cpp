@@ -1,5 +1,9 @@
 #include "dialogs/GuiOpenFileDialog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -23,8 +27,16 @@ bool GuiOpenFileDialog::confirm(const std::string& path) {
         return false;
     }
     if (!ec && fs::exists(st)) {
+        if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM)) {
+            setMessage(failureMessage(errno, path));
+            return false;
+        }
         selectedPath = path;
         return true;
+    }
+    if (ec == std::errc::permission_denied) {
+        setMessage(failureMessage(EACCES, path));
+        return false;
     }
     // Gone since it was listed, never there, or its status cannot be read.
     setMessage("Datei nicht gefunden.");

@@ -1,5 +1,9 @@
 #include "dialogs/GuiSaveFileDialog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -28,6 +32,7 @@ bool GuiSaveFileDialog::confirm(const std::string& path) {
         return false;
     }
     if (!ec && fs::exists(st)) {
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return refuse(errno, path);
         // The warning survives other actions: an OK on the same file at any
         // later point confirms it.
         if (path == pendingOverwritePath) {
@@ -38,6 +43,34 @@ bool GuiSaveFileDialog::confirm(const std::string& path) {
         setMessage("Datei existiert bereits - nochmal auf \"Speichern\" klicken zum Überschreiben.");
         return false;
     }
+    if (!path.empty() && path.back() == '/') {
+        setMessage("Kein Dateiname: der Name endet mit \"/\".");
+        pendingOverwritePath.clear();
+        return false;
+    }
+    // Whether a file can be made here is only known by making one: a
+    // missing or read-only folder, a file in the way, a name too long, a
+    // file system that takes no new files. The trial file is removed again.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EEXIST) {
+            // Made by someone else since the check above (or a link that
+            // points nowhere): an existing name, so it asks first.
+            pendingOverwritePath = path;
+            setMessage("Datei existiert bereits - nochmal auf \"Speichern\" klicken zum Überschreiben.");
+            return false;
+        }
+        return refuse(error, path);
+    }
+    ::close(fd);
+    ::unlink(path.c_str());
     selectedPath = path;
     return true;
+}
+
+bool GuiSaveFileDialog::refuse(int errorNumber, const std::string& path) {
+    setMessage(failureMessage(errorNumber, path));
+    pendingOverwritePath.clear();
+    return false;
 }

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +28,26 @@ namespace {
 constexpr SDL_Color kDialogColour{200, 200, 200, 255};
 
 void makeFile(const std::string& path) { TempDir::write(path, "x"); }
+
+// Runs its scope with the file-system rights of an ordinary user, so that
+// permissions bind even when the tests run as the super-user (who then
+// lends the folder to "nobody" and takes the effective user id back after).
+class AsOrdinaryUser {
+public:
+    explicit AsOrdinaryUser(const std::string& folder) : super(geteuid() == 0) {
+        if (!super) return;
+        chmod(folder.c_str(), 0777);
+        EXPECT_EQ(seteuid(65534), 0);
+    }
+    ~AsOrdinaryUser() {
+        if (super) EXPECT_EQ(seteuid(0), 0);
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+private:
+    bool super;
+};
 
 }  // namespace
 
@@ -381,14 +402,180 @@ TEST_F(FileDialog, AFolderThatVanishedLeavesOnlyTheWayUp) {
 }
 
 TEST_F(FileDialog, AFolderWithoutReadPermissionLeavesOnlyTheWayUp) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
     GuiOpenFileDialog* d = openAt(folder);
     ASSERT_NE(d, nullptr);
     fs::create_directory(folder + "/gesperrt");
     makeFile(folder + "/gesperrt/innen.txt");
     chmod((folder + "/gesperrt").c_str(), 0);
+    AsOrdinaryUser ordinary(folder);
     d->changeDirectory(folder + "/gesperrt");
     EXPECT_EQ(d->message(), "Verzeichnis kann nicht gelesen werden: " + folder + "/gesperrt");
     EXPECT_EQ(rows(d), std::vector<std::string>{"[..]"});
     chmod((folder + "/gesperrt").c_str(), 0700);
+}
+
+// ---------------------------------------------------------------------------
+// Saving only where a file can be made; the user's input kept
+
+TEST_F(FileDialog, SaveRefusesAPathThatCannotBeWrittenAndStaysOpenWithTheReason) {
+    makeFile(folder + "/vorhanden.txt");
+    fs::create_directory(folder + "/ordner");
+    const std::string tooLong(300, 'a');
+    struct Case {
+        std::string typed;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"gibtsnicht/x.txt", "Ordner nicht gefunden: " + folder + "/gibtsnicht"},
+        {"gibtsnicht/auch/x.txt", "Ordner nicht gefunden: " + folder + "/gibtsnicht"},
+        {"vorhanden.txt/x.txt", "Das ist kein Ordner: " + folder + "/vorhanden.txt"},
+        {"neu/", "Kein Dateiname: der Name endet mit \"/\"."},
+        {"ordner/", "Das ist ein Ordner, kein Dateiname."},
+        {tooLong, "Der Name ist zu lang für das Dateisystem."},
+        {"ordner/" + tooLong + "/x.txt", "Der Name ist zu lang für das Dateisystem."},
+        {"/proc/neu.txt", "Datei kann hier nicht angelegt werden: /proc/neu.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        GuiSaveFileDialog* d = saveAt(folder, c.typed);
+        ASSERT_NE(d, nullptr);
+        clickOk(d);
+        EXPECT_EQ(d->message(), c.message);
+        EXPECT_FALSE(d->isAccepted());
+        EXPECT_EQ(d->getSelectedPath(), "");
+        EXPECT_EQ(engine->modal(), d);
+        EXPECT_TRUE(closedResults().empty());
+        d->cancel();
+        engine->commands.clear();
+    }
+    // Trying leaves nothing behind.
+    GuiSaveFileDialog* d = saveAt(folder, "ordner/neu.txt");
+    ASSERT_NE(d, nullptr);
+    clickOk(d);
+    EXPECT_TRUE(d->isAccepted());
+    EXPECT_EQ(d->getSelectedPath(), folder + "/ordner/neu.txt");
+    EXPECT_FALSE(fs::exists(folder + "/ordner/neu.txt"));
+}
+
+TEST_F(FileDialog, WithoutPermissionBothDialogsSaySoInsteadOfNotFound) {
+    fs::create_directory(folder + "/nurlesen");
+    makeFile(folder + "/nurlesen/da.txt");
+    makeFile(folder + "/schreibgeschuetzt.txt");
+    makeFile(folder + "/geheim.txt");
+    fs::create_directory(folder + "/zu");
+    makeFile(folder + "/zu/innen.txt");
+    chmod((folder + "/nurlesen").c_str(), 0555);
+    chmod((folder + "/nurlesen/da.txt").c_str(), 0666);
+    chmod((folder + "/schreibgeschuetzt.txt").c_str(), 0444);
+    chmod((folder + "/geheim.txt").c_str(), 0);
+    chmod((folder + "/zu").c_str(), 0);
+    AsOrdinaryUser ordinary(folder);
+
+    struct Case {
+        bool save;
+        std::string typed;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {true, "nurlesen/neu.txt", "Zugriff verweigert: " + folder + "/nurlesen/neu.txt"},
+        {true, "schreibgeschuetzt.txt", "Zugriff verweigert: " + folder + "/schreibgeschuetzt.txt"},
+        {true, "zu/innen.txt", "Zugriff verweigert: " + folder + "/zu/innen.txt"},
+        {false, "geheim.txt", "Zugriff verweigert: " + folder + "/geheim.txt"},
+        {false, "zu/innen.txt", "Zugriff verweigert: " + folder + "/zu/innen.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        GuiFileDialog* d = c.save ? static_cast<GuiFileDialog*>(saveAt(folder, c.typed)) : openAt(folder);
+        ASSERT_NE(d, nullptr);
+        d->setFileName(c.typed);
+        clickOk(d);
+        EXPECT_EQ(d->message(), c.message);
+        EXPECT_FALSE(d->isAccepted());
+        EXPECT_EQ(engine->modal(), d);
+        d->cancel();
+    }
+    // A file in a read-only folder may still be overwritten when it allows it.
+    GuiSaveFileDialog* d = saveAt(folder, "nurlesen/da.txt");
+    ASSERT_NE(d, nullptr);
+    clickOk(d);
+    clickOk(d);
+    EXPECT_TRUE(d->isAccepted());
+}
+
+TEST_F(FileDialog, SaveKeepsTheTypedNameWhenTheFolderChangesOpenEmptiesIt) {
+    fs::create_directory(folder + "/unter");
+    for (bool save : {true, false}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        GuiFileDialog* d = save ? static_cast<GuiFileDialog*>(saveAt(folder)) : openAt(folder);
+        ASSERT_NE(d, nullptr);
+        d->setFileName("bericht.txt");
+        const int row = rowOf(d, "[unter]");
+        clickRow(d, row);
+        clickRow(d, row, 2);
+        EXPECT_EQ(d->currentDirectory, folder + "/unter");
+        EXPECT_EQ(d->fileName(), save ? "bericht.txt" : "");
+        d->setFileName("bericht.txt");
+        d->driveSelector->setSelection(0, true);  // the root, chosen in the selector
+        EXPECT_EQ(d->currentDirectory, "/");
+        EXPECT_EQ(d->fileName(), save ? "bericht.txt" : "");
+        d->cancel();
+    }
+}
+
+TEST_F(FileDialog, AnOpenDropDownTakesEscapeAndReturnBeforeTheDialog) {
+    GuiSaveFileDialog* d = saveAt(folder, "mein.txt");
+    ASSERT_NE(d, nullptr);
+    GuiComboBox* drive = d->driveSelector;
+    const uint32_t id = d->appWindow->id;
+    auto openDropDown = [&] {
+        dispatch(SyntheticEvent::button(SDL_MOUSEBUTTONDOWN, id, drive->x + 20, drive->y + 10));
+        dispatch(SyntheticEvent::button(SDL_MOUSEBUTTONUP, id, drive->x + 20, drive->y + 10));
+        ASSERT_FALSE(d->popups.empty());
+    };
+    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_RETURN, SDLK_KP_ENTER}) {
+        SCOPED_TRACE(SDL_GetKeyName(k));
+        openDropDown();
+        dispatch(key(k, 0, SDL_KEYDOWN, id));
+        EXPECT_TRUE(d->popups.empty());  // the key closed the drop-down
+        EXPECT_EQ(engine->modal(), d);
+        EXPECT_TRUE(closedResults().empty());
+        EXPECT_FALSE(d->isAccepted());
+        EXPECT_EQ(d->fileName(), "mein.txt");
+    }
+    // With the drop-down closed, the keys belong to the dialog again.
+    dispatch(key(SDLK_ESCAPE, 0, SDL_KEYDOWN, id));
+    EXPECT_EQ(closedResults(), std::vector<int>{2});
+}
+
+TEST_F(FileDialog, ALongMessageWrapsInRedBesideTheButtonsAndInsideTheWindow) {
+    makeFile(folder + "/alt.txt");
+    GuiSaveFileDialog* d = saveAt(folder, "alt.txt");
+    ASSERT_NE(d, nullptr);
+    clickOk(d);
+    ASSERT_EQ(d->message(), "Datei existiert bereits - nochmal auf \"Speichern\" klicken zum Überschreiben.");
+
+    AppWindow* aw = d->appWindow;
+    const SDL_Rect all{0, 0, d->w, d->h};
+    std::vector<Uint32> pixels(size_t(all.w) * size_t(all.h));
+    d->draw(aw->renderer);
+    ASSERT_EQ(SDL_RenderReadPixels(aw->renderer, &all, SDL_PIXELFORMAT_RGBA8888, pixels.data(), all.w * 4), 0);
+    const SDL_Rect area = d->messageLabel->rect();
+    const SDL_Rect ok = d->okButton->rect();
+    int red = 0, outside = 0, firstRow = all.h, lastRow = -1;
+    for (int yy = 0; yy < all.h; ++yy)
+        for (int xx = 0; xx < all.w; ++xx) {
+            const Uint32 p = pixels[size_t(yy) * size_t(all.w) + size_t(xx)];
+            const int r = int(p >> 24), g = int((p >> 16) & 0xFF), b = int((p >> 8) & 0xFF);
+            if (r < 150 || g > 90 || b > 90) continue;
+            ++red;
+            const SDL_Point pt{xx, yy};
+            outside += !SDL_PointInRect(&pt, &area) || SDL_PointInRect(&pt, &ok);
+            firstRow = std::min(firstRow, yy);
+            lastRow = std::max(lastRow, yy);
+        }
+    EXPECT_GT(red, 200);
+    EXPECT_EQ(outside, 0);
+    EXPECT_LT(area.x + area.w, ok.x);  // beside the button, not under it
+    EXPECT_GT(lastRow - firstRow, TTF_FontLineSkip(defaultFont));  // more than one line
+    d->cancel();
 }
