@@ -51,6 +51,13 @@ void GuiStatusBar::setWidths(const std::vector<int>& widths) {
 
 void GuiStatusBar::layout() {
     if (parent) w = parent->w;
+    if (parent && parent != placedIn) {
+        // Just added: at the bottom edge of what holds it, across its
+        // width, so it never sits over a menu bar until the first resize.
+        placedIn = parent;
+        x = parent->x;
+        y = parent->y + parent->h - h;
+    }
     // 64-bit sums: many large fixed widths must not wrap around.
     int64_t fixedSum = 0;
     int64_t sharing = 0;

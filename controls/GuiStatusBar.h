@@ -19,7 +19,8 @@ public:
         int actualWidth = 0;
     };
 
-    // Starts at (0, 0), 100 x 22, with one sharing field.
+    // Starts at (0, 0), 100 x 22, with one sharing field; once added it lies
+    // along the bottom edge of its parent (the window), as wide as it.
     GuiStatusBar(GuiObject* parent, int id, SDL_Color colour, TTF_Font* font);
 
     std::vector<Field> fields;
@@ -44,4 +45,7 @@ public:
 
     // Stays at the bottom of the window and as wide as it.
     void followWindowResize(SDL_Renderer* r, int oldW, int oldH, int newW, int newH) override;
+
+private:
+    GuiObject* placedIn = nullptr;  // the parent it was last placed in
 };

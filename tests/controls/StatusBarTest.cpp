@@ -95,9 +95,15 @@ TEST_F(StatusBars, FieldCountKeepsTextsAndWidthsStartAfresh) {
 TEST_F(StatusBars, FollowsTheWindowToItsBottomEdge) {
     start(320, 240);
     auto* bar = add(new GuiStatusBar(nullptr, 1, kBar, defaultFont));
-    EXPECT_EQ(bar->w, 320) << "laid out when added";
-    bar->setWidths({-1, 100});
+    // Placed when added, not only at the first resize.
+    EXPECT_EQ(bar->w, 320);
+    EXPECT_EQ(bar->x, 0);
+    EXPECT_EQ(bar->y, 240 - 22);
+    // A place the program chooses afterwards is kept until the window
+    // changes size.
     bar->y = 200;
+    bar->setWidths({-1, 100});
+    EXPECT_EQ(bar->y, 200);
 
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
