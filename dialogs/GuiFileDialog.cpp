@@ -25,10 +25,13 @@ constexpr SDL_Color kBlack{0, 0, 0, 255};
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Color kMessageColour{200, 0, 0, 255};
 constexpr SDL_Color kButtonColour{192, 192, 192, 255};
-// The message line lies beside the buttons, below the file-name field.
+// The message lies beside the buttons, below the file-name field, with room
+// for three lines of the default font: enough for the longest warning. The
+// list and the field give up one line of height for it.
 constexpr int kMessageLeft = 10;
-constexpr int kMessageHeight = 38;
+constexpr int kMessageHeight = 52;
 constexpr int kMessageBottom = 3;  // from the dialog's bottom edge
+constexpr int kMessageRoom = 17;   // taken from the list's height
 
 const char* const kReplacement = "\xEF\xBF\xBD";
 
@@ -151,10 +154,10 @@ GuiFileDialog::GuiFileDialog(AppWindow* appWindow, int id, int x, int y, int w, 
                              GuiLabel::AlignLeft | GuiLabel::Elide);
     pathLabel->name = "path";
     add(pathLabel);
-    fileList = new GuiListCtrl(this, -1, 10, 40, w - 20, h - 113, kWhite, defaultFont);
+    fileList = new GuiListCtrl(this, -1, 10, 40, w - 20, h - 113 - kMessageRoom, kWhite, defaultFont);
     fileList->name = "files";
     add(fileList);
-    fileNameField = new GuiTextCtrl(this, -1, 10, h - 65, w - 20, 22, kWhite, uiFace, 0);
+    fileNameField = new GuiTextCtrl(this, -1, 10, h - 65 - kMessageRoom, w - 20, 22, kWhite, uiFace, 0);
     fileNameField->name = "filename";
     add(fileNameField);
     // Long messages wrap over the lines beside the buttons and end in an

@@ -577,5 +577,15 @@ TEST_F(FileDialog, ALongMessageWrapsInRedBesideTheButtonsAndInsideTheWindow) {
     EXPECT_EQ(outside, 0);
     EXPECT_LT(area.x + area.w, ok.x);  // beside the button, not under it
     EXPECT_GT(lastRow - firstRow, TTF_FontLineSkip(defaultFont));  // more than one line
+    // Whole, not cut short: the lines put together give the message.
+    std::string shown;
+    for (const std::string& line : d->messageLabel->displayLines()) shown += (shown.empty() ? "" : " ") + line;
+    EXPECT_EQ(shown, d->message());
+
+    // A message longer than the room ends in an ellipsis, still inside.
+    d->changeDirectory(folder + "/" + std::string(200, 'x') + "/" + std::string(200, 'y'));
+    const std::vector<std::string>& lines = d->messageLabel->displayLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().substr(lines.back().size() - 3), "\xE2\x80\xA6");
     d->cancel();
 }
