@@ -40,7 +40,9 @@ public:
         EXPECT_EQ(seteuid(65534), 0);
     }
     ~AsOrdinaryUser() {
-        if (super) EXPECT_EQ(seteuid(0), 0);
+        if (super) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
     }
     AsOrdinaryUser(const AsOrdinaryUser&) = delete;
     AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
