@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AutomationHook.h"
+
 #include "automation/DemoStep.h"
 
 #include <SDL2/SDL.h>
@@ -22,7 +24,12 @@ struct GuiEvent;
 // commands the program sends, and ends the run.
 class DemoStepRunner {
 public:
-    enum RunState : int32_t { Idle = 0, Running = 1, Finished = 2, Failed = 3, Interrupted = 4 };
+    using RunState = AutomationHook::RunState;
+    static constexpr RunState Idle = AutomationHook::Idle;
+    static constexpr RunState Running = AutomationHook::Running;
+    static constexpr RunState Finished = AutomationHook::Finished;
+    static constexpr RunState Failed = AutomationHook::Failed;
+    static constexpr RunState Interrupted = AutomationHook::Interrupted;
 
     struct RecordedCommand {
         int32_t code;

@@ -11,10 +11,16 @@ struct GuiEvent;
 // in a layer above the engine; the engine only sees this side of it.
 class AutomationHook {
 public:
+    // Where a run stands: waiting for its start, playing, or ended in one
+    // of three ways.
+    enum RunState : int { Idle = 0, Running = 1, Finished = 2, Failed = 3, Interrupted = 4 };
+
     virtual ~AutomationHook() = default;
 
-    // 1 while a script is running.
+    // One of RunState.
     virtual int state() const = 0;
+    // Waiting for its start or playing: the main loop must keep turning.
+    bool active() const { return state() == Idle || state() == Running; }
     // Advances the run once per frame.
     virtual void tick(uint32_t nowMs) = 0;
     // Decides whether a real (not injected) event is passed on.
