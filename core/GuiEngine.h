@@ -1,18 +1,20 @@
 #pragma once
 
+#include "core/CommandLineOptions.h"
+#include "core/EngineFonts.h"
+#include "core/EventLoop.h"
 #include "core/GuiEvent.h"
+#include "core/ModalState.h"
+#include "core/WindowRegistry.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 struct AppWindow;
@@ -22,15 +24,15 @@ class GuiObject;
 class GuiWindow;
 class IEditable;
 
-// Process-wide state of the engine module, reachable by every widget.
-extern TTF_Font* defaultFont;       // UI font, 14 px; null when the font is missing
-extern FT_Face uiFace;              // the same font for FreeType layout; null when missing
-extern AppWindow* mainWindow;       // the first window the application created
-extern std::vector<AppWindow*> windowList;  // every registered window, oldest first
-
 // The application object: starts SDL and the fonts, owns the windows and runs
 // the one main loop. An application derives from it and implements drawing
 // one window and handling one event.
+//
+// It is composed of parts with one job each: the fonts (EngineFonts), the
+// window table (WindowRegistry), the event source and frame pacing
+// (EventLoop), the modal state (ModalState) and the command line
+// (CommandLineOptions). The module-wide names `defaultFont`, `uiFace`, `mainWindow`
+// and `windowList` refer into the parts.
 class GuiEngine {
 public:
     // Thrown when the engine cannot start; code 0: SDL_ttf failed.
@@ -40,6 +42,9 @@ public:
 
     GuiEngine();
     virtual ~GuiEngine();
+    // The engine of this process while one lives (there is one at a time);
+    // null before the first and after the last.
+    static GuiEngine* current();
     // Draws one window: tick and draw its root, then present.
     virtual void renderWindow(AppWindow* w) = 0;
     // Receives every input event routed to w and every command posted in w.
@@ -50,13 +55,20 @@ public:
     GuiEngine(const GuiEngine&) = delete;
     GuiEngine& operator=(const GuiEngine&) = delete;
 
+private:
+    // The parts come first: the names below refer into them.
+    EventLoop loop;
+    ModalState modality;
+    CommandLineOptions commandLine;
+
+public:
     bool quitRequested = false;
     bool stopped = false;
     bool appHasFocus = false;
     uint32_t activeWindowId = 0;
-    std::unordered_map<uint32_t, AppWindow*> windows;
+    std::vector<AppWindow*>& windows = WindowRegistry::shared().windows;  // the one window table
     std::vector<uint32_t> pendingClose;
-    std::deque<SDL_Event> injected;
+    std::deque<SDL_Event>& injected = loop.injected;
     AutomationHook* automation = nullptr;  // not owned
     int fps = 60;
     // Opt-in for programs that show nothing new most of the time: when no
@@ -65,43 +77,37 @@ public:
     // instead of drawing 60 frames a second. Off by default: the demo
     // animates and draws every frame.
     bool waitForEvents = false;
-    int initialWidth = 0, initialHeight = 0;
-    bool initialFullscreen = false;
+    int& initialWidth = commandLine.width;
+    int& initialHeight = commandLine.height;
+    bool& initialFullscreen = commandLine.fullscreen;
     bool initialSizeApplied = false;
     SDL_Keycode fullscreenKey = SDLK_F11;
 
-    // --- fonts -----------------------------------------------------------
-    // Use a font image in memory instead of the font file; call before the
-    // constructor. The memory must stay valid for the life of the process.
-    static void setFontData(const void* data, size_t size);
-    // Opens the UI font at the given pixel size; null on failure.
-    static TTF_Font* loadFont(int pixelSize);
-    // A file the program ships (a path like "data/fonts/Vera.ttf" or
-    // "pebble_small.png"), looked for below the working directory, then
-    // beside the executable, then in the installed data folder; empty when
-    // it is nowhere.
-    static std::string findDataFile(const std::string& relative);
-    // The UI font: the file TARVEXKIT_FONT names when it is set; otherwise
-    // found as above, else the system's Bitstream Vera.
-    static std::string fontPath();
+    // --- fonts (EngineFonts) ----------------------------------------------
+    static void setFontData(const void* data, size_t size) { EngineFonts::setFontData(data, size); }
+    static TTF_Font* loadFont(int pixelSize) { return EngineFonts::loadFont(pixelSize); }
+    static std::string findDataFile(const std::string& relative) { return EngineFonts::findDataFile(relative); }
+    static std::string fontPath() { return EngineFonts::fontPath(); }
 
-    // --- command line ----------------------------------------------------
-    bool parseCommandLine(int& argc, char** argv);
-    static bool parseWindowSize(const std::string& text, int& w, int& h, bool& fullscreen);
+    // --- command line (CommandLineOptions) ----------------------------------------
+    bool parseCommandLine(int& argc, char** argv) { return commandLine.parse(argc, argv); }
+    static bool parseWindowSize(const std::string& text, int& w, int& h, bool& fullscreen) {
+        return CommandLineOptions::parseWindowSize(text, w, h, fullscreen);
+    }
     void applyInitialWindowSize();
     void quit() { quitRequested = true; }
     void toggleFullscreen();
 
-    // --- main loop -------------------------------------------------------
-    static void requestRedraw();
-    static bool redrawRequested();
-    static bool redrawPending();
+    // --- main loop (EventLoop) ---------------------------------------------
+    static void requestRedraw() { EventLoop::requestRedraw(); }
+    static bool redrawRequested() { return EventLoop::redrawRequested(); }
+    static bool redrawPending() { return EventLoop::redrawPending(); }
     // SDL_GetTicks at the start of the main loop (for animations).
-    static uint32_t loopStartTicks();
-    bool nextEvent(SDL_Event& out);
+    static uint32_t loopStartTicks() { return EventLoop::startTicks(); }
+    bool nextEvent(SDL_Event& out) { return loop.nextEvent(out, automation); }
     // True when SDL's queue holds a focus change of a window.
-    static bool focusChangeWaiting();
-    void injectEvent(const SDL_Event& ev);
+    static bool focusChangeWaiting() { return EventLoop::focusChangeWaiting(); }
+    void injectEvent(const SDL_Event& ev) { injected.push_back(ev); }
     // Everything `run` does before its first frame.
     void beginRun();
     // One frame without the sleep: take and dispatch at most one event,
@@ -135,35 +141,31 @@ public:
     // The modal state has one beginning and one end: `setModal` saves the
     // text target and makes the dialog modal; `endModal` ends it and gives
     // the saved text target back. Nothing else writes either.
-    GuiObject* modal() const { return modalRoot; }
+    GuiObject* modal() const { return modality.modal(); }
     // The editable widget that owns the keyboard, or null.
-    IEditable* textTarget() const { return currentTextTarget; }
-    IEditable* savedTextTarget() const { return savedTarget; }
+    IEditable* textTarget() const { return modality.textTarget(); }
+    IEditable* savedTextTarget() const { return modality.savedTextTarget(); }
+    // Makes the dialog modal; every other window lets go of a held pointer.
     void setModal(GuiObject* dialogRoot);
     // Ends the modal state when dialogRoot is the modal root; false otherwise.
     bool endModal(GuiObject* dialogRoot);
     // A widget took the keyboard (focus or a press); null for none.
-    void setTextTarget(IEditable* target);
+    void setTextTarget(IEditable* target) { modality.setTextTarget(target); }
     // Forgets the current and the saved text target where `inside` says so
     // (a subtree or a window about to be deleted).
-    void forgetTextTargets(const std::function<bool(GuiObject*)>& inside);
+    void forgetTextTargets(const std::function<bool(GuiObject*)>& inside) { modality.forget(inside); }
     void setModalFor(AppWindow* w);
     void centerOnMainWindow(int& x, int& y, int w, int h);
     // True for a window position that asks to be centred on a display.
-    static bool isCentredPosition(int pos);
+    static bool isCentredPosition(int pos) { return WindowRegistry::isCentredPosition(pos); }
     void resizeBackingStore(AppWindow* aw, int w, int h);
 
     // Caches keyed by renderer (outside the engine) register here to be
     // released when that renderer's window is destroyed.
-    using RendererReleaseHook = void (*)(SDL_Renderer*);
-    static void addRendererReleaseHook(RendererReleaseHook hook);
+    using RendererReleaseHook = WindowRegistry::RendererReleaseHook;
+    static void addRendererReleaseHook(RendererReleaseHook hook) { WindowRegistry::addRendererReleaseHook(hook); }
 
 private:
-    using RootFactory = std::function<GuiWindow*(AppWindow*, int w, int h, SDL_Color bg)>;
-    AppWindow* createWindowWithRoot(const std::string& title, int x, int y, int w, int h,
-                                    uint32_t flags, SDL_Color bg, const RootFactory& makeRoot);
-    bool commandLineSizeSeen = false;
-    GuiObject* modalRoot = nullptr;
-    IEditable* currentTextTarget = nullptr;
-    IEditable* savedTarget = nullptr;
+    AppWindow* createWindowWithRoot(const std::string& title, int x, int y, int w, int h, uint32_t flags,
+                                    SDL_Color bg, const WindowRegistry::RootFactory& makeRoot);
 };
