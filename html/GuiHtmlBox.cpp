@@ -298,7 +298,7 @@ void GuiHtmlBox::handlePress(int mx, int my) {
     pressedHref.clear();
     if (contains(mx, my)) {
         const int link = page.linkAt(mx - x, clampToInt(int64_t(my) - y + scrollY));
-        if (link >= 0) pressedHref = page.linkRects[size_t(link)].href;
+        if (link >= 0) pressedHref = page.linkRects[size_t(link)].href.str();
     }
     selAnchor = selEnd = positionAt(mx, my);
     selecting = true;
@@ -365,7 +365,7 @@ bool GuiHtmlBox::getItemValue(const std::string& item, std::string& out) {
         out = page.textItems[index].text;
     } else {
         if (index >= page.linkRects.size()) return false;
-        out = page.linkRects[index].href;
+        out = page.linkRects[index].href.str();
     }
     return true;
 }

@@ -50,7 +50,7 @@ public:
     };
     struct Link {
         int x = 0, y = 0, w = 0, h = 0;
-        std::string href;
+        HtmlLinkTarget href;  // shared with the runs, not copied per word
     };
     struct Line {
         int top = 0, bottom = 0;  // half-open

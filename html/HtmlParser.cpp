@@ -335,7 +335,7 @@ void HtmlParser::openTag(const std::string& name, const Attributes& attributes)
             style.underline = true;
             style.colour = SDL_Color{0, 0, 238, 255};
             const std::string* href = findAttribute(attributes, "href");
-            style.href = href ? *href : std::string();
+            style.href = HtmlLinkTarget(href ? *href : std::string());
             break;
         }
         case InlineTagCount: break;
