@@ -122,6 +122,18 @@ SDL_Texture* HtmlPageCache::renderStrip(SDL_Renderer* r, const HtmlLayout& layou
         }
     }
 
+    // A table's top line and the lines down all of its rows, cut to the strip.
+    auto [firstFrame, lastFrame] = layout.framesIn(stripTop, stripBottom);
+    for (size_t f = firstFrame; f < lastFrame; ++f) {
+        const HtmlLayout::Frame& frame = layout.frames[f];
+        for (size_t b = frame.borderBegin; b < frame.borderEnd; ++b) {
+            const HtmlLayout::Box& box = layout.borderRects[b];
+            if (box.x >= stripW) continue;
+            const int from = std::max(box.y, stripTop), to = std::min<int64_t>(int64_t(box.y) + box.h, stripBottom);
+            if (to > from) fill(page, SDL_Rect{box.x, from - stripTop, box.w, to - from}, BorderColour);
+        }
+    }
+
     auto [firstMarker, lastMarker] = layout.markersIn(stripTop, stripBottom);
     for (size_t m = firstMarker; m < lastMarker; ++m) {
         const HtmlLayout::ListMarker& marker = layout.listMarkers[m];
