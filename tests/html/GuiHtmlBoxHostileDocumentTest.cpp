@@ -213,7 +213,8 @@ TEST_F(GuiHtmlBoxHostileDocumentTest, SmallHostileDocumentsStayWithinTimeAndMemo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome out = inChild([&](GuiHtmlBoxHostileDocumentTest&) { return c.check(*show(c.html)); });
-        ASSERT_TRUE(out.finished) << out.detail;
+        EXPECT_TRUE(out.finished) << out.detail;
+        if (!out.finished) continue;
         EXPECT_EQ(out.detail, c.expected);
         EXPECT_LE(out.growthKb, (c.maxGrowthMb + kSanitizerMb) * 1024) << out.growthKb / 1024 << " MB";
         EXPECT_LE(out.cpuSeconds, c.maxCpuSeconds);
