@@ -442,7 +442,9 @@ TEST_F(GuiHtmlBoxTest, ATablesColumnLinesRunThroughEveryStripInView) {
             const bool inTable = docY >= tableTop && docY < tableBottom;
             ASSERT_EQ(sameColor(row[size_t(y)], line), inTable) << "column line at " << docY;
             ASSERT_EQ(sameColor(rightRow[size_t(y)], line), inTable) << "right line at " << docY;
-            if (inTable) ASSERT_TRUE(sameColor(leftRow[size_t(y)], line)) << "left line at " << docY;
+            if (inTable) {
+                ASSERT_TRUE(sameColor(leftRow[size_t(y)], line)) << "left line at " << docY;
+            }
         }
     }
 }
