@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
     auto* box = new GuiHtmlBox(nullptr, -1, 10, 10, 640, 259, SDL_Color{255, 255, 255, 255}, aw->renderer);
     aw->root->add(box);
 
-    std::printf("renderer %s, %d different pages, then one page %d times\n", info.name, pages, pages / 5);
+    std::printf("renderer %s, %d different pages, then one page %d times\n", info.name, pages, pages / 10);
     std::printf("%8s %12s %12s %10s %10s\n", "pages", "resident MB", "peak MB", "vs page 1", "s");
     std::mt19937 rng(12345);
     const auto t0 = Clock::now();
@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
         if (i == 1 || i % (pages / 10 > 0 ? pages / 10 : 1) == 0) report(i);
     }
     std::printf("the same page again:\n");
-    for (int i = 1; i <= pages / 5 && !BenchStop::requested(); ++i) {
+    for (int i = 1; i <= pages / 10 && !BenchStop::requested(); ++i) {
         show(engine, aw, box, last);
         if (i % (pages / 20 > 0 ? pages / 20 : 1) == 0) report(i);
     }
