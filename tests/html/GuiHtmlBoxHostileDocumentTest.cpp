@@ -60,13 +60,16 @@ class GuiHtmlBoxHostileDocumentTest : public GuiTest {
 protected:
     // Runs the case in a child process with its own window; the case
     // returns a short report of what it saw.
-    Outcome inChild(const std::function<std::string(GuiHtmlBoxHostileDocumentTest&)>& body) {
+    // The child's window uses the render driver named, else the default one.
+    Outcome inChild(const std::function<std::string(GuiHtmlBoxHostileDocumentTest&)>& body,
+                    const char* renderDriver = nullptr) {
         int pipeFds[2];
         if (pipe(pipeFds) != 0) return {false, 0, 0, "no pipe"};
         std::fflush(nullptr);
         const pid_t pid = fork();
         if (pid == 0) {
             close(pipeFds[0]);
+            if (renderDriver) setenv("SDL_RENDER_DRIVER", renderDriver, 1);
             if (!kSanitized) {
                 // A fault ends in a failed allocation instead of the machine's
                 // memory (the sanitizers need their large address space).
@@ -220,6 +223,55 @@ TEST_F(GuiHtmlBoxHostileDocumentTest, SmallHostileDocumentsStayWithinTimeAndMemo
         EXPECT_LE(out.cpuSeconds, c.maxCpuSeconds);
         std::printf("[ figures  ] %s: %.2f s CPU, %ld MB more resident memory\n", c.name, out.cpuSeconds,
                     out.growthKb / 1024);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+// Many different pages one after another in one view, on both renderers:
+// the process's memory stays near where the first pages left it (it grew by
+// hundreds of megabytes on OpenGL while textures of changing sizes were made
+// and given up per page).
+TEST_F(GuiHtmlBoxHostileDocumentTest, ManyDifferentPagesKeepTheMemoryFlat) {
+    const int pages = 160 / kShrink;
+    const auto dir = std::filesystem::temp_directory_path() / ("tarvex-html-flat-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> pictures;
+    for (int i = 0; i < 5; ++i) {
+        pictures.push_back((dir / ("bild" + std::to_string(i) + ".png")).string());
+        ASSERT_TRUE(writePicture(pictures.back(), 60 + 170 * i, 40 + 90 * i));
+    }
+    for (const char* driver : {"opengl", "software"}) {
+        SCOPED_TRACE(driver);
+        const Outcome out = inChild([&](GuiHtmlBoxHostileDocumentTest&) {
+            auto* b = add(new GuiHtmlBox(nullptr, -1, 10, 10, 640, 259, SDL_Color{255, 255, 255, 255}, win->renderer));
+            for (int page = 0; page < pages; ++page) {
+                std::string html = "<h2>Seite " + std::to_string(page) + "</h2>";
+                for (int i = 0; i < 5 + page * 13 % 60; ++i) {
+                    html += "<p>Absatz" + repeated(" mit <b>Text</b>", 1 + (page + i) % 25) + "</p>";
+                    if (i % 7 == 2) html += "<img src=\"" + pictures[size_t(page + i) % pictures.size()] + "\">";
+                    if (i % 9 == 4) {
+                        html += "<table border=1><tr>" + repeated("<td>Zelle</td>", 1 + (page + i) % 5) + "</tr>" +
+                                repeated("<tr><td>z</td></tr>", (page * i) % 20) + "</table>";
+                    }
+                }
+                b->setHtml(html);
+                frames(1);
+                for (int step = 0; step < 4; ++step) {
+                    dispatch(wheel(b->x + 20, b->y + 20, -5));
+                    frames(1);
+                }
+            }
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(win->renderer, &info);
+            return std::string(info.name);
+        }, driver);
+        ASSERT_TRUE(out.finished) << out.detail;
+        EXPECT_EQ(out.detail, driver);
+        EXPECT_LE(out.growthKb, (60 + kSanitizerMb) * 1024) << out.growthKb / 1024 << " MB";
+        EXPECT_LE(out.cpuSeconds, 120);
+        std::printf("[ figures  ] %d pages on %s: %.2f s CPU, %ld MB more resident memory\n", pages, driver,
+                    out.cpuSeconds, out.growthKb / 1024);
     }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
