@@ -299,6 +299,7 @@ TEST_F(GuiHtmlBoxHostileDocumentTest, PageAfterPageReusesTheStripTextures) {
             html += "<p>Absatz " + std::to_string(i) + repeated(" mit Text", 1 + (page * i) % 30) + "</p>";
         html += "<img src=\"" + pictures[size_t(page) % 3] + "\"><table border=1><tr><td>a</td><td>b</td></tr></table>";
         b->setHtml(html);
+        EXPECT_EQ(TextureGraveyard::pending(win->renderer), 0u) << "textures given up for a new page";
         frames(1);
         for (int step = 0; step < 6; ++step) {
             dispatch(wheel(b->x + 20, b->y + 20, -3));
