@@ -2,7 +2,6 @@
 
 #include "core/GuiEngine.h"
 #include "core/Painter.h"
-#include "core/TextureGraveyard.h"
 #include "core/ValueText.h"
 #include "html/HtmlParser.h"
 #include "html/HtmlPictureLoader.h"
@@ -32,9 +31,9 @@ GuiHtmlBox::GuiHtmlBox(GuiObject* parent, int id, int x, int y, int w, int h, SD
 }
 
 GuiHtmlBox::~GuiHtmlBox() {
-    // Strips and pictures go to the renderer's graveyard: it may still have
-    // copies of them queued. Fonts close with `fonts`.
-    pageCache.clear();
+    // Strips go to the renderer's graveyard: it may still have copies of
+    // them queued. Fonts close with `fonts`.
+    pageCache.release();
     dropPictures();
 }
 
@@ -86,12 +85,14 @@ void GuiHtmlBox::layout() {
 bool GuiHtmlBox::pictureSize(const std::string& src, int& pw, int& ph) {
     auto found = pictures.find(src);
     if (found == pictures.end()) {
+        // Only the size is kept: the pixels are loaded again, at the shown
+        // size, when the picture comes into view.
         Picture picture;
-        picture.surface = HtmlPictureLoader::load(src);
-        picture.loaded = picture.surface != nullptr;
-        if (picture.surface) {
-            picture.w = picture.surface->w;
-            picture.h = picture.surface->h;
+        if (SDL_Surface* decoded = HtmlPictureLoader::load(src)) {
+            picture.loaded = true;
+            picture.w = decoded->w;
+            picture.h = decoded->h;
+            SDL_FreeSurface(decoded);
         }
         found = pictures.emplace(src, picture).first;
     }
@@ -100,51 +101,34 @@ bool GuiHtmlBox::pictureSize(const std::string& src, int& pw, int& ph) {
     return found->second.loaded;
 }
 
-SDL_Texture* GuiHtmlBox::pictureTexture(SDL_Renderer* r, const std::string& src, int shownW, int shownH) {
-    auto found = pictures.find(src);
+SDL_Surface* GuiHtmlBox::shownPicture(const HtmlLayout::Image& image) {
+    auto found = pictures.find(image.src);
     if (found == pictures.end() || !found->second.loaded) return nullptr;
     Picture& p = found->second;
-    if (p.texture) return p.texture;
-    if (!p.surface) p.surface = HtmlPictureLoader::load(src);  // given up with an earlier renderer
-    if (!p.surface) return nullptr;
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(r, &info);
-    const bool tooWide = info.max_texture_width > 0 && p.surface->w > info.max_texture_width;
-    const bool tooTall = info.max_texture_height > 0 && p.surface->h > info.max_texture_height;
-    if (tooWide || tooTall) {
-        // Only the shown size is needed, and no more than the renderer takes.
-        const int tw = std::max(1, info.max_texture_width > 0 ? std::min(shownW, info.max_texture_width) : shownW);
-        const int th = std::max(1, info.max_texture_height > 0 ? std::min(shownH, info.max_texture_height) : shownH);
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(p.surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (converted && scaled) {
-            SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
-            SDL_BlitScaled(converted, nullptr, scaled, nullptr);
-            p.texture = SDL_CreateTextureFromSurface(r, scaled);
-        }
-        SDL_FreeSurface(converted);
-        SDL_FreeSurface(scaled);
-    } else {
-        p.texture = SDL_CreateTextureFromSurface(r, p.surface);
+    if (p.shown && (p.shown->w != image.w || p.shown->h != image.h)) {
+        SDL_FreeSurface(p.shown);
+        p.shown = nullptr;
     }
-    if (p.texture) {
-        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-        SDL_FreeSurface(p.surface);  // the texture holds the pixels now
-        p.surface = nullptr;
-    }
-    return p.texture;
+    if (!p.shown) p.shown = HtmlPictureLoader::loadShown(image.src, image.w, image.h);
+    return p.shown;
 }
 
-void GuiHtmlBox::dropTextures() {
+void GuiHtmlBox::dropPicturesOutside(int viewTop, int viewBottom) {
+    if (pictures.empty()) return;
+    auto [first, last] = page.imagesIn(viewTop, viewBottom);
     for (auto& [src, p] : pictures) {
-        TextureGraveyard::retire(pageRenderer, p.texture);
-        p.texture = nullptr;
+        if (!p.shown) continue;
+        bool inView = false;
+        for (size_t i = first; i < last && !inView; ++i) inView = page.images[i].src == src;
+        if (!inView) {
+            SDL_FreeSurface(p.shown);
+            p.shown = nullptr;
+        }
     }
 }
 
 void GuiHtmlBox::dropPictures() {
-    dropTextures();
-    for (auto& [src, p] : pictures) SDL_FreeSurface(p.surface);
+    for (auto& [src, p] : pictures) SDL_FreeSurface(p.shown);
     pictures.clear();
 }
 
@@ -154,8 +138,7 @@ void GuiHtmlBox::dropPictures() {
 void GuiHtmlBox::draw(SDL_Renderer* r) {
     if (!r) return;
     if (r != pageRenderer) {
-        pageCache.clear();
-        dropTextures();
+        pageCache.release();
         pageRenderer = r;
     }
     if (laidOutWidth != w) {
@@ -177,24 +160,14 @@ void GuiHtmlBox::draw(SDL_Renderer* r) {
     if (!hadClip || SDL_IntersectRect(&all, &outer, &clip)) {
         SDL_RenderSetClipRect(r, &clip);
         const int shown = std::min(h, docHeight() - scrollY);
-        pageCache.draw(r, page, fonts, background, std::max(1, w), scrollY, shown, x, y);
+        pageCache.draw(r, page, fonts, background, std::max(1, w), scrollY, shown, x, y,
+                       [this](const HtmlLayout::Image& image) { return shownPicture(image); });
         const int viewBottom = clampToInt(int64_t(scrollY) + h);
-        drawPictures(r, scrollY, viewBottom);
+        dropPicturesOutside(scrollY, viewBottom);
         drawSelection(r, scrollY, viewBottom);
         SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
     }
     if (vbar.visible) vbar.draw(r);
-}
-
-void GuiHtmlBox::drawPictures(SDL_Renderer* r, int viewTop, int viewBottom) {
-    auto [first, last] = page.imagesIn(viewTop, viewBottom);
-    for (size_t i = first; i < last; ++i) {
-        const HtmlLayout::Image& image = page.images[i];
-        SDL_Texture* t = pictureTexture(r, image.src, image.w, image.h);
-        if (!t) continue;
-        const SDL_Rect dst{x + image.x, y + image.y - scrollY, image.w, image.h};
-        SDL_RenderCopy(r, t, nullptr, &dst);
-    }
 }
 
 void GuiHtmlBox::drawSelection(SDL_Renderer* r, int viewTop, int viewBottom) {
@@ -298,7 +271,7 @@ void GuiHtmlBox::handlePress(int mx, int my) {
     pressedHref.clear();
     if (contains(mx, my)) {
         const int link = page.linkAt(mx - x, clampToInt(int64_t(my) - y + scrollY));
-        if (link >= 0) pressedHref = page.linkRects[size_t(link)].href;
+        if (link >= 0) pressedHref = page.linkRects[size_t(link)].href.str();
     }
     selAnchor = selEnd = positionAt(mx, my);
     selecting = true;
@@ -365,7 +338,7 @@ bool GuiHtmlBox::getItemValue(const std::string& item, std::string& out) {
         out = page.textItems[index].text;
     } else {
         if (index >= page.linkRects.size()) return false;
-        out = page.linkRects[index].href;
+        out = page.linkRects[index].href.str();
     }
     return true;
 }

@@ -66,6 +66,8 @@ public:
     void updateBar();
     // Strips of the rendered page held now (for tests of long documents).
     size_t cachedStrips() const { return pageCache.stripCount(); }
+    // Textures the strips are rendered into, in use or not.
+    size_t cachedTextures() const { return pageCache.textureCount(); }
 
     bool itemRect(const std::string& item, SDL_Rect& out) override;
     bool getValue(std::string& out) override;
@@ -78,18 +80,19 @@ public:
     void layout() override;
 
 private:
+    // A picture's natural size, known from laying it out; the pixels are
+    // only held at the shown size while the picture is in view.
     struct Picture {
-        SDL_Surface* surface = nullptr;  // until the texture is made
-        SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         bool loaded = false;
+        SDL_Surface* shown = nullptr;
     };
     bool pictureSize(const std::string& src, int& pw, int& ph);
-    SDL_Texture* pictureTexture(SDL_Renderer* r, const std::string& src, int shownW, int shownH);
+    SDL_Surface* shownPicture(const HtmlLayout::Image& image);
+    // Frees the shown pixels of the pictures outside [viewTop, viewBottom).
+    void dropPicturesOutside(int viewTop, int viewBottom);
     void dropPictures();
-    void dropTextures();
     void drawSelection(SDL_Renderer* r, int viewTop, int viewBottom);
-    void drawPictures(SDL_Renderer* r, int viewTop, int viewBottom);
     void handlePress(int mx, int my);
     // "word.N" / "link.N" with or without this box's name in front.
     bool parseItem(const std::string& item, std::string& kind, size_t& index) const;

@@ -35,6 +35,7 @@ void HtmlLayout::clear() {
     borderRects.clear();
     linkRects.clear();
     lines.clear();
+    frames.clear();
     docHeight = 1;
 }
 
@@ -180,6 +181,21 @@ int HtmlLayout::layoutTable(const HtmlBlock& table, int left, int top, int width
     const int tableWidth = clampToInt(total);
     const bool lined = table.border > 0;
 
+    // The top line, then the left, right and column lines, whose height is
+    // known once the rows are laid out.
+    const size_t frameBegin = borderRects.size();
+    if (lined) {
+        borderRects.push_back(Box{left, top, tableWidth, 1});
+        borderRects.push_back(Box{left, top, 1, 0});
+        borderRects.push_back(Box{left + tableWidth - 1, top, 1, 0});
+        int64_t columnLeft = left + columnWidth[0];
+        for (size_t c = 1; c < columns; ++c) {
+            borderRects.push_back(Box{clampToInt(columnLeft), top, 1, 0});
+            columnLeft += columnWidth[c];
+        }
+    }
+    const size_t frameEnd = borderRects.size();
+
     int rowTop = top;
     for (size_t r = 0; r < table.rows.size(); ++r) {
         const HtmlRow& row = table.rows[r];
@@ -195,23 +211,16 @@ int HtmlLayout::layoutTable(const HtmlBlock& table, int left, int top, int width
             cellLeft += columnWidth[c];
         }
         if (rowHeight == 0) rowHeight = 2 * pad;
-        // With lines, each row is followed by its own 1 px line, and the
-        // table's outer and column lines are drawn a row at a time.
+        // With lines, each row is followed by its own 1 px line.
         const int segment = rowHeight + (lined ? 1 : 0);
-        if (lined) {
-            if (r == 0) borderRects.push_back(Box{left, top, tableWidth, 1});
-            borderRects.push_back(Box{left, rowTop, 1, segment});
-            borderRects.push_back(Box{left + tableWidth - 1, rowTop, 1, segment});
-            int64_t columnLeft = left;
-            for (size_t c = 0; c < columns; ++c) {
-                if (c > 0) borderRects.push_back(Box{clampToInt(columnLeft), rowTop, 1, segment});
-                columnLeft += columnWidth[c];
-            }
-            borderRects.push_back(Box{left, rowTop + rowHeight, tableWidth, 1});
-        }
+        if (lined) borderRects.push_back(Box{left, rowTop + rowHeight, tableWidth, 1});
         if (textItems.size() > itemBegin || borderRects.size() > borderBegin)
             lines.push_back(Line{rowTop, rowTop + segment, itemBegin, textItems.size(), borderBegin, borderRects.size()});
         rowTop = clampToInt(int64_t(rowTop) + segment);
+    }
+    if (lined) {
+        for (size_t b = frameBegin + 1; b < frameEnd; ++b) borderRects[b].h = rowTop - top;
+        frames.push_back(Frame{top, rowTop, frameBegin, frameEnd});
     }
     return rowTop - top;
 }
@@ -237,6 +246,12 @@ std::pair<size_t, size_t> HtmlLayout::imagesIn(int top, int bottom) const {
                                       [&](const Image& i) { return int64_t(i.y) + i.h <= top; });
     auto last = std::partition_point(first, images.end(), [&](const Image& i) { return i.y < bottom; });
     return {size_t(first - images.begin()), size_t(last - images.begin())};
+}
+
+std::pair<size_t, size_t> HtmlLayout::framesIn(int top, int bottom) const {
+    auto first = std::partition_point(frames.begin(), frames.end(), [&](const Frame& f) { return f.bottom <= top; });
+    auto last = std::partition_point(first, frames.end(), [&](const Frame& f) { return f.top < bottom; });
+    return {size_t(first - frames.begin()), size_t(last - frames.begin())};
 }
 
 HtmlLayout::Position HtmlLayout::positionAt(int px, int py) const {

@@ -21,6 +21,12 @@ class HtmlFonts;
 // markers and pictures are likewise stored top to bottom. Drawing, hit
 // testing and selection therefore cost the same near the end of a long
 // document as at its start.
+//
+// A bordered table's lines cost one rectangle per row (the line below it)
+// and one per column plus the top, left and right lines, not one per cell:
+// the lines that run down the whole table belong to a frame of the table,
+// found by binary search like the lines. Laying out costs time linear in the
+// blocks' text and cells; the band queries cost O(log n).
 class HtmlLayout {
 public:
     static constexpr int ListIndent = 24;
@@ -50,11 +56,16 @@ public:
     };
     struct Link {
         int x = 0, y = 0, w = 0, h = 0;
-        std::string href;
+        HtmlLinkTarget href;  // shared with the runs, not copied per word
     };
     struct Line {
         int top = 0, bottom = 0;  // half-open
         size_t itemBegin = 0, itemEnd = 0;
+        size_t borderBegin = 0, borderEnd = 0;
+    };
+    // A bordered table's top line and the lines down its whole height.
+    struct Frame {
+        int top = 0, bottom = 0;  // half-open: the table's rows
         size_t borderBegin = 0, borderEnd = 0;
     };
     // A place between two code points of a word; item -1 for none.
@@ -75,6 +86,7 @@ public:
     std::vector<Box> borderRects;
     std::vector<Link> linkRects;
     std::vector<Line> lines;
+    std::vector<Frame> frames;  // top to bottom, one per bordered table
     int docHeight = 1;
 
     // Lays the blocks out at the content width (at least 1).
@@ -87,6 +99,7 @@ public:
     std::pair<size_t, size_t> linesIn(int top, int bottom) const;
     std::pair<size_t, size_t> markersIn(int top, int bottom) const;
     std::pair<size_t, size_t> imagesIn(int top, int bottom) const;
+    std::pair<size_t, size_t> framesIn(int top, int bottom) const;
 
     // The word and code-point boundary nearest to a document point.
     Position positionAt(int px, int py) const;

@@ -26,67 +26,105 @@ void fill(SDL_Surface* s, const SDL_Rect& rc, SDL_Color c) {
 
 }  // namespace
 
-HtmlPageCache::~HtmlPageCache() { clear(); }
+HtmlPageCache::~HtmlPageCache() { release(); }
 
 void HtmlPageCache::clear() {
+    for (Strip& s : strips) s.index = -1;
+}
+
+void HtmlPageCache::release() {
     for (Strip& s : strips) TextureGraveyard::retire(owner, s.texture);
     strips.clear();
+    SDL_FreeSurface(canvas);
+    canvas = nullptr;
+}
+
+size_t HtmlPageCache::stripCount() const {
+    return size_t(std::count_if(strips.begin(), strips.end(), [](const Strip& s) { return s.index >= 0; }));
 }
 
 void HtmlPageCache::draw(SDL_Renderer* r, const HtmlLayout& layout, HtmlFonts& fonts, SDL_Color background,
-                         int width, int top, int height, int dx, int dy) {
+                         int width, int top, int height, int dx, int dy, const PictureSource& pictures) {
     if (!r || height <= 0 || width <= 0) return;
     int maxW = 0, maxH = 0;
     maxTextureSize(r, maxW, maxH);
     const int wantW = maxW > 0 ? std::min(width, maxW) : width;
-    const int stripH = maxH > 0 ? std::min(StripHeight, maxH) : StripHeight;
-    if (r != owner || wantW != stripWidth) {
-        clear();
+    const int wantH = maxH > 0 ? std::min(StripHeight, maxH) : StripHeight;
+    if (r != owner || wantW != stripWidth || wantH != stripHeight) {
+        release();
         owner = r;
         stripWidth = wantW;
+        stripHeight = wantH;
     }
-    const int first = top / stripH;
-    const int last = (top + height - 1) / stripH;
+    const int first = top / stripHeight;
+    const int last = (top + height - 1) / stripHeight;
+    const size_t keep = size_t(last - first + 1 + SpareStrips);
     for (int index = first; index <= last; ++index) {
-        const int stripTop = index * stripH;
-        const int rowsInStrip = std::min(stripH, layout.docHeight - stripTop);
+        const int stripTop = index * stripHeight;
+        const int rowsInStrip = std::min(stripHeight, layout.docHeight - stripTop);
         if (rowsInStrip <= 0) break;
         auto found = std::find_if(strips.begin(), strips.end(), [&](const Strip& s) { return s.index == index; });
-        if (found == strips.end()) {
-            SDL_Texture* t = renderStrip(r, layout, fonts, background, stripTop, stripWidth, rowsInStrip);
-            if (!t) continue;
-            strips.push_back(Strip{index, t, 0});
-            found = strips.end() - 1;
+        Strip* strip = found != strips.end() ? &*found : nullptr;
+        if (!strip) {
+            strip = stripFor(r, first, last, keep);
+            if (!strip) continue;
+            render(layout, fonts, background, stripTop, pictures);
+            if (!canvas || SDL_UpdateTexture(strip->texture, nullptr, canvas->pixels, canvas->pitch) != 0) continue;
+            // On an opaque background every pixel of the strip is opaque, and
+            // copying it without blending gives the same pixels for less work.
+            SDL_SetTextureBlendMode(strip->texture, background.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            strip->index = index;
         }
-        found->lastUse = ++clock;
+        strip->lastUse = ++clock;
         const int from = std::max(top, stripTop);
         const int to = std::min(top + height, stripTop + rowsInStrip);
         if (to <= from) continue;
         const SDL_Rect src{0, from - stripTop, stripWidth, to - from};
         const SDL_Rect dst{dx, dy + (from - top), stripWidth, to - from};
-        SDL_RenderCopy(r, found->texture, &src, &dst);
+        SDL_RenderCopy(r, strip->texture, &src, &dst);
     }
-    trim(size_t(last - first + 1 + SpareStrips), first, last);
+    trim(keep);
 }
 
-void HtmlPageCache::trim(size_t keep, int firstInView, int lastInView) {
-    while (strips.size() > keep) {
-        auto oldest = strips.end();
-        for (auto it = strips.begin(); it != strips.end(); ++it) {
-            if (it->index >= firstInView && it->index <= lastInView) continue;
-            if (oldest == strips.end() || it->lastUse < oldest->lastUse) oldest = it;
+HtmlPageCache::Strip* HtmlPageCache::stripFor(SDL_Renderer* r, int firstInView, int lastInView, size_t keep) {
+    // A strip that shows nothing, else a new texture while the pool is
+    // small, else the strip out of view that was used longest ago.
+    auto unused = std::find_if(strips.begin(), strips.end(), [](const Strip& s) { return s.index < 0; });
+    if (unused != strips.end()) return &*unused;
+    if (strips.size() < keep) {
+        SDL_Texture* t =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, stripWidth, stripHeight);
+        if (t) {
+            strips.push_back(Strip{-1, t, 0});
+            return &strips.back();
         }
-        if (oldest == strips.end()) return;
+    }
+    Strip* oldest = nullptr;
+    for (Strip& s : strips) {
+        if (s.index >= firstInView && s.index <= lastInView) continue;
+        if (!oldest || s.lastUse < oldest->lastUse) oldest = &s;
+    }
+    return oldest;
+}
+
+void HtmlPageCache::trim(size_t keep) {
+    // Only a view that became shorter leaves more strips than it needs; the
+    // ones used longest ago go.
+    while (strips.size() > keep) {
+        auto oldest = std::min_element(strips.begin(), strips.end(),
+                                       [](const Strip& a, const Strip& b) { return a.lastUse < b.lastUse; });
         // The renderer may still have a copy of it queued.
         TextureGraveyard::retire(owner, oldest->texture);
         strips.erase(oldest);
     }
 }
 
-SDL_Texture* HtmlPageCache::renderStrip(SDL_Renderer* r, const HtmlLayout& layout, HtmlFonts& fonts,
-                                        SDL_Color background, int stripTop, int stripW, int stripH) {
-    SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, stripW, stripH, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!page) return nullptr;
+void HtmlPageCache::render(const HtmlLayout& layout, HtmlFonts& fonts, SDL_Color background, int stripTop,
+                           const PictureSource& pictures) {
+    if (!canvas) canvas = SDL_CreateRGBSurfaceWithFormat(0, stripWidth, stripHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas) return;
+    SDL_Surface* page = canvas;
+    const int stripW = stripWidth, stripH = stripHeight;
     fill(page, SDL_Rect{0, 0, stripW, stripH}, background);
     const int stripBottom = stripTop + stripH;
 
@@ -122,6 +160,18 @@ SDL_Texture* HtmlPageCache::renderStrip(SDL_Renderer* r, const HtmlLayout& layou
         }
     }
 
+    // A table's top line and the lines down all of its rows, cut to the strip.
+    auto [firstFrame, lastFrame] = layout.framesIn(stripTop, stripBottom);
+    for (size_t f = firstFrame; f < lastFrame; ++f) {
+        const HtmlLayout::Frame& frame = layout.frames[f];
+        for (size_t b = frame.borderBegin; b < frame.borderEnd; ++b) {
+            const HtmlLayout::Box& box = layout.borderRects[b];
+            if (box.x >= stripW) continue;
+            const int from = std::max(box.y, stripTop), to = std::min<int64_t>(int64_t(box.y) + box.h, stripBottom);
+            if (to > from) fill(page, SDL_Rect{box.x, from - stripTop, box.w, to - from}, BorderColour);
+        }
+    }
+
     auto [firstMarker, lastMarker] = layout.markersIn(stripTop, stripBottom);
     for (size_t m = firstMarker; m < lastMarker; ++m) {
         const HtmlLayout::ListMarker& marker = layout.listMarkers[m];
@@ -140,10 +190,15 @@ SDL_Texture* HtmlPageCache::renderStrip(SDL_Renderer* r, const HtmlLayout& layou
         SDL_FreeSurface(label);
     }
 
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(r, page);
-    SDL_FreeSurface(page);
-    // On an opaque background every pixel of the strip is opaque, and
-    // copying it without blending gives the same pixels for less work.
-    if (texture) SDL_SetTextureBlendMode(texture, background.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return texture;
+
+    // Pictures over the text and lines, blended as the renderer would.
+    auto [firstImage, lastImage] = layout.imagesIn(stripTop, stripBottom);
+    for (size_t i = firstImage; i < lastImage && pictures; ++i) {
+        const HtmlLayout::Image& image = layout.images[i];
+        SDL_Surface* picture = pictures(image);
+        if (!picture) continue;
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{image.x, image.y - stripTop, picture->w, picture->h};
+        SDL_BlitSurface(picture, nullptr, page, &at);
+    }
 }

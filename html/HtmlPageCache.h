@@ -1,12 +1,14 @@
 #pragma once
 
+#include "html/HtmlLayout.h"
+
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class HtmlFonts;
-class HtmlLayout;
 
 // The rendered page of a laid-out document, kept as horizontal strips.
 //
@@ -14,11 +16,22 @@ class HtmlLayout;
 // stays near the view; strips far from it are given up. No texture is ever
 // taller than a strip or wider than the renderer allows, so a document of
 // any length can be shown, and a frame only copies the strips in view.
+//
+// The strips are a pool of textures of one size, made once and rendered
+// into again: a new page or a scrolled view reuses them, so showing page
+// after page makes no textures (whose memory a GPU driver may not give
+// back). Pictures are drawn into the strips, so they need no textures of
+// their own. The pool holds the strips in view plus SpareStrips; finding a
+// strip costs O(pool size).
 class HtmlPageCache {
 public:
     static constexpr int StripHeight = 256;
     static constexpr int SpareStrips = 4;  // kept beyond those in view
     static constexpr SDL_Color BorderColour{180, 180, 180, 255};
+
+    // A picture at its shown size (owned by the caller, valid during the
+    // draw), or null when it cannot be shown.
+    using PictureSource = std::function<SDL_Surface*(const HtmlLayout::Image& image)>;
 
     HtmlPageCache() = default;
     ~HtmlPageCache();
@@ -28,23 +41,32 @@ public:
     // Copies the document rows [top, top + height) of a page `width` wide to
     // (dx, dy), rendering the strips that are missing.
     void draw(SDL_Renderer* r, const HtmlLayout& layout, HtmlFonts& fonts, SDL_Color background, int width,
-              int top, int height, int dx, int dy);
-    // Gives every strip up (after a new layout or on another renderer).
+              int top, int height, int dx, int dy, const PictureSource& pictures);
+    // Forgets what the strips show (after a new layout); the textures stay
+    // for the next page.
     void clear();
-    size_t stripCount() const { return strips.size(); }
+    // Gives the textures up as well (another renderer, the end).
+    void release();
+    // Strips that show a part of the page now.
+    size_t stripCount() const;
+    // Textures held, showing a part of the page or not.
+    size_t textureCount() const { return strips.size(); }
 
 private:
     struct Strip {
-        int index;
+        int index;  // -1 while it shows nothing
         SDL_Texture* texture;
         uint64_t lastUse;
     };
-    SDL_Texture* renderStrip(SDL_Renderer* r, const HtmlLayout& layout, HtmlFonts& fonts, SDL_Color background,
-                             int stripTop, int stripWidth, int stripHeight);
-    void trim(size_t keep, int firstInView, int lastInView);
+    Strip* stripFor(SDL_Renderer* r, int firstInView, int lastInView, size_t keep);
+    void render(const HtmlLayout& layout, HtmlFonts& fonts, SDL_Color background, int stripTop,
+                const PictureSource& pictures);
+    void trim(size_t keep);
 
     std::vector<Strip> strips;
+    SDL_Surface* canvas = nullptr;  // the strip being rendered, reused
     SDL_Renderer* owner = nullptr;
     int stripWidth = 0;
+    int stripHeight = 0;
     uint64_t clock = 0;
 };

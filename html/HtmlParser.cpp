@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -228,6 +229,7 @@ void HtmlParser::scan(std::string_view html)
 HtmlParser::Attributes HtmlParser::readAttributes(std::string_view text)
 {
     Attributes attributes;
+    std::unordered_map<std::string, std::size_t> positions; // name -> index in attributes
     std::size_t i = 0;
     auto skipSpace = [&] {
         while (i < text.size() && isSpace(text[i]))
@@ -262,12 +264,13 @@ HtmlParser::Attributes HtmlParser::readAttributes(std::string_view text)
         }
         if (name.empty())
             continue;
-        const auto same = std::find_if(attributes.begin(), attributes.end(),
-                                       [&](const Attribute& a) { return a.name == name; });
-        if (same != attributes.end())
-            same->value = std::move(value);
-        else
+        // A hash of the names seen so far keeps a tag with very many
+        // attributes linear; positions stay valid as entries are only appended.
+        const auto [same, added] = positions.try_emplace(name, attributes.size());
+        if (added)
             attributes.push_back({std::move(name), std::move(value)});
+        else
+            attributes[same->second].value = std::move(value);
     }
     return attributes;
 }
@@ -332,7 +335,7 @@ void HtmlParser::openTag(const std::string& name, const Attributes& attributes)
             style.underline = true;
             style.colour = SDL_Color{0, 0, 238, 255};
             const std::string* href = findAttribute(attributes, "href");
-            style.href = href ? *href : std::string();
+            style.href = HtmlLinkTarget(href ? *href : std::string());
             break;
         }
         case InlineTagCount: break;

@@ -15,6 +15,10 @@
 // br, img, table, tr, td, th) start and end blocks, and every other tag is
 // ignored while its text still shows.  Parsing never fails; malformed markup
 // only loses structure, never text that is outside tags.
+//
+// Parsing is linear in the length of the markup: a tag's attributes are read
+// once with duplicates found by hashing, and a link's target is stored once
+// however many runs and saved styles share it.
 class HtmlParser {
 public:
     static std::vector<HtmlBlock> parse(std::string_view html);
@@ -27,7 +31,7 @@ private:
         bool italic = false;
         bool underline = false;
         SDL_Color colour{0, 0, 0, 255};
-        std::string href;
+        HtmlLinkTarget href;
     };
 
     struct SavedStyle {

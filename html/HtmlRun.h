@@ -1,5 +1,7 @@
 #pragma once
 
+#include "html/HtmlLinkTarget.h"
+
 #include <SDL_pixels.h>
 
 #include <string>
@@ -12,5 +14,5 @@ struct HtmlRun {
     bool italic = false;
     bool underline = false;
     SDL_Color colour{0, 0, 0, 255};
-    std::string href; // non-empty for link text
+    HtmlLinkTarget href; // non-empty for link text; shared by all of the link's runs
 };

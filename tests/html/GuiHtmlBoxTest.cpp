@@ -415,4 +415,38 @@ TEST_F(GuiHtmlBoxTest, ScriptsReachWordsLinksAndTheScrollOffset) {
     EXPECT_FALSE(root->findItem("other.link.0", owner, rc));
 }
 
+// The lines down a long bordered table show in every row of every strip of
+// the page, wherever the view is scrolled to, and only there.
+TEST_F(GuiHtmlBoxTest, ATablesColumnLinesRunThroughEveryStripInView) {
+    start(400, 300);
+    std::string html = "<p>davor</p><table border=1 cellpadding=3>";
+    for (int r = 0; r < 60; ++r) html += "<tr><td>Zeile</td><td>" + std::to_string(r) + "</td><td>z</td></tr>";
+    html += "</table>";
+    for (int i = 0; i < 20; ++i) html += "<p>danach</p>";
+    GuiHtmlBox* b = makeBox(10, 10, 300, 259, html);
+    frames(1);
+    const SDL_Color line{180, 180, 180, 255};
+    const auto& lines = b->page.borderRects;
+    ASSERT_EQ(lines.size(), 60u + 3 + 2);
+    const HtmlLayout::Box left = lines[1], column = lines[3], right = lines[2];
+    const int tableTop = left.y, tableBottom = left.y + left.h;
+    for (int scroll : {0, 200, 500, 700, tableBottom - 100, b->docHeight()}) {
+        SCOPED_TRACE(scroll);
+        b->scrollY = scroll;
+        b->updateBar();
+        const std::vector<SDL_Color> row = grab(SDL_Rect{b->x + column.x, b->y, 1, b->h});
+        const std::vector<SDL_Color> rightRow = grab(SDL_Rect{b->x + right.x, b->y, 1, b->h});
+        const std::vector<SDL_Color> leftRow = grab(SDL_Rect{b->x + left.x, b->y, 1, b->h});
+        for (int y = 0; y < b->h; ++y) {
+            const int docY = b->scrollY + y;
+            const bool inTable = docY >= tableTop && docY < tableBottom;
+            ASSERT_EQ(sameColor(row[size_t(y)], line), inTable) << "column line at " << docY;
+            ASSERT_EQ(sameColor(rightRow[size_t(y)], line), inTable) << "right line at " << docY;
+            if (inTable) {
+                ASSERT_TRUE(sameColor(leftRow[size_t(y)], line)) << "left line at " << docY;
+            }
+        }
+    }
+}
+
 }  // namespace

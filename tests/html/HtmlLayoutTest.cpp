@@ -123,8 +123,8 @@ TEST_F(HtmlLayoutTest, TableColumnsFitTheirWidestCellWithPaddingAndLines) {
     };
     EXPECT_TRUE(has(0, 0, colA + colB, 1));
     EXPECT_TRUE(has(0, rowH, colA + colB, 1));
-    EXPECT_TRUE(has(colA, 0, 1, rowH + 1));
-    EXPECT_TRUE(has(colA + colB - 1, rowH + 1, 1, rowH + 1));
+    EXPECT_TRUE(has(colA, 0, 1, 2 * (rowH + 1)));  // down the whole table, once
+    EXPECT_TRUE(has(colA + colB - 1, 0, 1, 2 * (rowH + 1)));
     // Without border no lines; too narrow a table shares the width evenly.
     lay("<table><tr><td>Spalte A</td><td>Spalte B</td></tr></table>", 50);
     EXPECT_TRUE(layout.borderRects.empty());
@@ -220,3 +220,27 @@ TEST_F(HtmlLayoutTest, BandQueriesFindExactlyTheLinesInView) {
 }
 
 }  // namespace
+
+// A bordered table costs one line per row and per column (plus the top,
+// left and right lines), not one per cell; the lines down the table span
+// all rows.
+TEST_F(HtmlLayoutTest, ABorderedTableHasOneLinePerRowAndPerColumn) {
+    const struct {
+        int rows, columns;
+    } cases[] = {{1, 1}, {3, 4}, {40, 2}, {2, 60}, {300, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.columns));
+        std::string html = "<table border=1>";
+        for (int r = 0; r < c.rows; ++r) {
+            html += "<tr>";
+            for (int col = 0; col < c.columns; ++col) html += "<td>z</td>";
+        }
+        lay(html + "</table>", 600);
+        EXPECT_EQ(layout.borderRects.size(), size_t(c.rows + c.columns + 2));
+        ASSERT_EQ(layout.frames.size(), 1u);
+        const int tableHeight = layout.docHeight - 8;
+        int down = 0;
+        for (const auto& b : layout.borderRects) down += b.w == 1 && b.y == 0 && b.h == tableHeight;
+        EXPECT_EQ(down, c.columns + 1);  // left, right and between the columns
+    }
+}

@@ -379,3 +379,18 @@ mit einem <a href="https://example.org/">Link</a>.<br>Neue Zeile.</p>
     EXPECT_EQ(textOf(blocks[1].runs), "Text in fett, kursiv, unterstrichen und rot, mit einem Link.");
     EXPECT_EQ(textOf(blocks[2].runs), "Neue Zeile.");
 }
+
+// A link's target is stored once: every run of the link text, however many
+// tags open inside it, refers to the same text.
+TEST(HtmlParser, ALinkTargetIsSharedByAllRunsOfTheLink)
+{
+    const std::vector<HtmlRun> runs =
+        runsOf("<a href='ziel.html'>eins <b>zwei <i>drei</i></b> vier</a> <a href='ziel.html'>fuenf</a>");
+    ASSERT_EQ(runs.size(), 6u);
+    for (size_t i : {0, 1, 2, 3}) {
+        EXPECT_EQ(runs[i].href, "ziel.html");
+        EXPECT_EQ(&runs[i].href.str(), &runs[0].href.str()) << "run " << i << " holds a copy";
+    }
+    EXPECT_TRUE(runs[4].href.empty());
+    EXPECT_EQ(runs[5].href, "ziel.html");  // another link with the same target
+}

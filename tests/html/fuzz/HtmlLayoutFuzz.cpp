@@ -65,6 +65,15 @@ void checkLayout(const HtmlLayout& layout) {
         for (size_t i = 1; i < item.charX.size(); ++i) require(item.charX[i - 1] <= item.charX[i]);
         require(item.link < int(layout.linkRects.size()));
     }
+    int previousFrameBottom = INT32_MIN;
+    for (const HtmlLayout::Frame& frame : layout.frames) {
+        require(frame.top < frame.bottom && frame.top >= previousFrameBottom);  // top to bottom, no overlap
+        previousFrameBottom = frame.bottom;
+        require(frame.borderBegin < frame.borderEnd && frame.borderEnd <= layout.borderRects.size());
+        for (size_t b = frame.borderBegin; b < frame.borderEnd; ++b)
+            require(layout.borderRects[b].y >= frame.top &&
+                    int64_t(layout.borderRects[b].y) + layout.borderRects[b].h <= frame.bottom);
+    }
     for (size_t i = 1; i < layout.listMarkers.size(); ++i) require(layout.listMarkers[i - 1].y < layout.listMarkers[i].y);
     for (size_t i = 1; i < layout.images.size(); ++i)
         require(layout.images[i - 1].y + layout.images[i - 1].h <= layout.images[i].y);
