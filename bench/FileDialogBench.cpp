@@ -86,14 +86,9 @@ Figures measure(BenchEngine& engine, const std::string& folder, int opens, int w
     std::vector<double> openTimes, wheelTimes;
     for (int round = 0; round < opens && !BenchStop::requested(); ++round) {
         const auto t0 = Clock::now();
-        AppWindow* aw = engine.createDialogWindow(
-            "Datei öffnen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 480, 420, SDL_WINDOW_SHOWN,
-            SDL_Color{200, 200, 200, 255}, [&](AppWindow* a, int w, int h, SDL_Color c) -> GuiDialog* {
-                return new GuiOpenFileDialog(a, -1, 0, 0, w, h, c, folder, {});
-            });
-        if (!aw) return f;
-        auto* dlg = static_cast<GuiOpenFileDialog*>(aw->root);
-        engine.setModal(dlg);
+        GuiOpenFileDialog* dlg = GuiOpenFileDialog::show(folder);
+        if (!dlg) return f;
+        AppWindow* aw = dlg->appWindow;
         engine.renderWindow(aw);
         openTimes.push_back(millisSince(t0));
         f.rows = dlg->fileList->items.size();

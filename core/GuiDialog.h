@@ -20,4 +20,7 @@ public:
     // dialog is the modal one: posts CmdModalClosed and restores the text
     // target. Returns false when the dialog was not modal.
     bool endModal(int result);
+
+    // The widget that gets the keyboard when the dialog opens; null for none.
+    GuiObject* initialFocus = nullptr;
 };

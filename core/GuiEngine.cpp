@@ -238,6 +238,18 @@ AppWindow* GuiEngine::createDialogWindow(const std::string& title, int x, int y,
     return aw;
 }
 
+GuiDialog* GuiEngine::openModalDialog(const std::string& title, int w, int h, SDL_Color bg,
+                                      const DialogRootFactory& makeRoot, uint32_t sdlWindowFlags, int x, int y) {
+    AppWindow* aw = createDialogWindow(title, x, y, w, h, sdlWindowFlags, bg, makeRoot);
+    if (!aw) return nullptr;
+    auto* dialog = static_cast<GuiDialog*>(aw->root);
+    // Modal before the focus: focusing makes a field the text target, and
+    // the modal state must save the main window's one to give back, not it.
+    setModal(dialog);
+    if (dialog->initialFocus) dialog->setFocus(dialog->initialFocus);
+    return dialog;
+}
+
 AppWindow* GuiEngine::createWindowWithRoot(const std::string& title, int x, int y, int w, int h, uint32_t flags,
                                            SDL_Color bg, const WindowRegistry::RootFactory& makeRoot) {
     requestRedraw();
@@ -251,19 +263,7 @@ bool GuiEngine::destroyWindow(uint32_t id) {
     AppWindow* aw = findWindow(id);
     if (!aw) return false;
 
-    if (activeWindowId == id) {
-        activeWindowId = 0;
-        for (AppWindow* other : windows) {
-            if (other != aw) {
-                activeWindowId = other->id;
-                break;
-            }
-        }
-        if (activeWindowId == 0) {
-            SDL_Window* focused = SDL_GetKeyboardFocus();
-            if (focused && focused != aw->window) activeWindowId = SDL_GetWindowID(focused);
-        }
-    }
+    if (activeWindowId == id) activeWindowId = WindowRegistry::shared().successorOf(aw);
     endModal(aw->root);
     forgetTextTargets([aw](GuiObject* obj) { return obj->window && obj->window->appWindow == aw; });
     WindowRegistry::shared().close(aw);

@@ -133,6 +133,23 @@ public:
     using DialogRootFactory = std::function<GuiDialog*(AppWindow*, int w, int h, SDL_Color bg)>;
     AppWindow* createDialogWindow(const std::string& title, int x, int y, int w, int h,
                                   uint32_t sdlWindowFlags, SDL_Color bg, const DialogRootFactory& makeRoot);
+    // The one way a dialog opens: a dialog window (centred on the main
+    // window unless x and y say otherwise, and modal for it) with a root
+    // made by makeRoot, which may also build the dialog's content; then the
+    // dialog becomes modal and its initialFocus gets the keyboard. Null when
+    // no window could be made.
+    GuiDialog* openModalDialog(const std::string& title, int w, int h, SDL_Color bg, const DialogRootFactory& makeRoot,
+                               uint32_t sdlWindowFlags = SDL_WINDOW_SHOWN, int x = SDL_WINDOWPOS_CENTERED,
+                               int y = SDL_WINDOWPOS_CENTERED);
+    // The same for a dialog class constructed as
+    // Dialog(window record, id -1, 0, 0, w, h, bg, args...).
+    template <class Dialog, class... Args>
+    Dialog* openModal(const std::string& title, int w, int h, SDL_Color bg, const Args&... args) {
+        return static_cast<Dialog*>(
+            openModalDialog(title, w, h, bg, [&](AppWindow* a, int rw, int rh, SDL_Color c) -> GuiDialog* {
+                return new Dialog(a, -1, 0, 0, rw, rh, c, args...);
+            }));
+    }
     bool destroyWindow(uint32_t id);
     void closeWindowLater(uint32_t id);
     AppWindow* findWindow(uint32_t id) const;

@@ -68,6 +68,14 @@ AppWindow* WindowRegistry::find(uint32_t id) const {
     return nullptr;
 }
 
+uint32_t WindowRegistry::successorOf(const AppWindow* closing) const {
+    for (AppWindow* other : windows)
+        if (other != closing) return other->id;
+    SDL_Window* focused = SDL_GetKeyboardFocus();
+    if (focused && (!closing || focused != closing->window)) return SDL_GetWindowID(focused);
+    return 0;
+}
+
 AppWindow* WindowRegistry::open(GuiEngine* engine, const std::string& title, int x, int y, int w, int h,
                                 uint32_t flags, SDL_Color bg, const RootFactory& makeRoot) {
     auto* aw = new AppWindow();

@@ -40,6 +40,9 @@ public:
     void close(AppWindow* aw);
     // The record with that id; null for 0 or an unknown id. O(windows).
     AppWindow* find(uint32_t id) const;
+    // The id of the window that is active once `closing` is gone: the
+    // oldest other one, else the one with SDL's keyboard focus, else 0.
+    uint32_t successorOf(const AppWindow* closing) const;
     // A new backing store of w x h (nothing for the same size or a size
     // below 1) and the renderer's logical size to match.
     static void resizeBackingStore(AppWindow* aw, int w, int h);

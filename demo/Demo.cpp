@@ -820,55 +820,25 @@ std::string dialogValueLine(const GuiEvent& ev) {
 // Dialog openers
 
 GuiOpenFileDialog* Demo::openFileDialog(const std::vector<std::string>& filters) {
-    const std::string start = homeDirectory();
-    AppWindow* aw = createDialogWindow("Datei öffnen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 480, 420,
-                                       SDL_WINDOW_SHOWN, kLightGrey,
-                                       [&](AppWindow* a, int w, int h, SDL_Color c) -> GuiDialog* {
-                                           return new GuiOpenFileDialog(a, -1, 0, 0, w, h, c, start, filters);
-                                       });
-    if (!aw) return nullptr;
-    auto* dlg = static_cast<GuiOpenFileDialog*>(aw->root);
-    // Modal before the focus, so the main window's text target is the one
-    // given back at the end.
-    setModal(dlg);
-    dlg->setFocus(dlg->fileNameField);
-    return dlg;
+    return GuiOpenFileDialog::show(homeDirectory(), filters);
 }
 
-GuiSaveFileDialog* Demo::openSaveDialog() {
-    const std::string start = homeDirectory();
-    AppWindow* aw = createDialogWindow("Datei speichern", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 480, 420,
-                                       SDL_WINDOW_SHOWN, kLightGrey,
-                                       [&](AppWindow* a, int w, int h, SDL_Color c) -> GuiDialog* {
-                                           return new GuiSaveFileDialog(a, -1, 0, 0, w, h, c, start, {},
-                                                                        "unbenannt.txt");
-                                       });
-    if (!aw) return nullptr;
-    auto* dlg = static_cast<GuiSaveFileDialog*>(aw->root);
-    setModal(dlg);
-    dlg->setFocus(dlg->fileNameField);
-    return dlg;
-}
+GuiSaveFileDialog* Demo::openSaveDialog() { return GuiSaveFileDialog::show(homeDirectory(), "unbenannt.txt"); }
 
-GuiColorPickerDialog* Demo::openColorDialog() {
-    AppWindow* aw = createDialogWindow("Farbe wählen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320, 310,
-                                       SDL_WINDOW_SHOWN, kLightGrey,
-                                       [](AppWindow* a, int w, int h, SDL_Color c) -> GuiDialog* {
-                                           return new GuiColorPickerDialog(a, -1, 0, 0, w, h, c,
-                                                                           SDL_Color{40, 90, 220, 255});
-                                       });
-    if (!aw) return nullptr;
-    auto* dlg = static_cast<GuiColorPickerDialog*>(aw->root);
-    setModal(dlg);
-    return dlg;
-}
+GuiColorPickerDialog* Demo::openColorDialog() { return GuiColorPickerDialog::show(SDL_Color{40, 90, 220, 255}); }
 
 GuiDialog* Demo::openTestDialog() {
-    AppWindow* aw = createDialogWindow("GuiEngine 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
-                                       SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE, kLightGrey);
-    if (!aw) return nullptr;
-    auto* dlg = static_cast<GuiDialog*>(aw->root);
+    return openModalDialog(
+        "GuiEngine 2", 640, 480, kLightGrey,
+        [](AppWindow* a, int w, int h, SDL_Color c) -> GuiDialog* {
+            auto* dlg = new GuiDialog(a, 0, 0, w, h, c);
+            buildTestDialog(dlg);
+            return dlg;
+        },
+        SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+}
 
+void Demo::buildTestDialog(GuiDialog* dlg) {
     auto* bar = new GuiMenuBar(nullptr, -1, kGrey, "MenuBar", defaultFont);
     dlg->add(bar);
     for (const MenuSpec& spec : testDialogMenus()) {
@@ -894,10 +864,7 @@ GuiDialog* Demo::openTestDialog() {
     text->tooltip = "Textfeld im Testdialog";
     text->name = "text";
     dlg->add(text);
-
-    setModal(dlg);
-    dlg->setFocus(text);
-    return dlg;
+    dlg->initialFocus = text;
 }
 
 // ---------------------------------------------------------------------------

@@ -101,6 +101,7 @@ public:
     // A resizable dialog with its own menu bar, "Ok"/"Cancel" and a text
     // field wider than the dialog that holds the focus.
     GuiDialog* openTestDialog();
+    static void buildTestDialog(GuiDialog* dlg);
 
     static void fillRecentMenu(GuiMenu& menu);
 

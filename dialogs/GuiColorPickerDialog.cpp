@@ -55,6 +55,12 @@ const SDL_Color GuiColorPickerDialog::Palette[PaletteSize] = {
 // ---------------------------------------------------------------------------
 // Construction
 
+GuiColorPickerDialog* GuiColorPickerDialog::show(SDL_Color initial, const std::string& title) {
+    GuiEngine* engine = GuiEngine::current();
+    if (!engine) return nullptr;
+    return engine->openModal<GuiColorPickerDialog>(title, 320, 310, SDL_Color{200, 200, 200, 255}, initial);
+}
+
 GuiColorPickerDialog::GuiColorPickerDialog(AppWindow* appWindow, int id, int x, int y, int w, int h,
                                            SDL_Color background, SDL_Color initial)
     : GuiDialog(appWindow, x, y, w, h, background), colour(initial) {

@@ -21,6 +21,12 @@ public:
     // The palette, the same for every dialog.
     static const SDL_Color Palette[PaletteSize];
 
+    // Opens the dialog at 320 x 310, centred on the main window and modal
+    // for it, starting at `initial`, and returns at once; the answer arrives
+    // as CmdModalClosed (value 1: getColour holds the colour). Null without
+    // an engine or when no window could be made.
+    static GuiColorPickerDialog* show(SDL_Color initial, const std::string& title = "Farbe wählen");
+
     GuiColorPickerDialog(AppWindow* appWindow, int id, int x, int y, int w, int h, SDL_Color background,
                          SDL_Color initial);
 

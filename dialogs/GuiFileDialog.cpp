@@ -160,6 +160,7 @@ GuiFileDialog::GuiFileDialog(AppWindow* appWindow, int id, int x, int y, int w, 
     fileNameField = new GuiTextCtrl(this, -1, 10, h - 65 - kMessageRoom, w - 20, 22, kWhite, uiFace, 0);
     fileNameField->name = "filename";
     add(fileNameField);
+    initialFocus = fileNameField;
     // Long messages wrap over the lines beside the buttons and end in an
     // ellipsis when still too long; they are drawn in the label's red.
     messageLabel = new GuiLabel(this, -1, kMessageLeft, h - kMessageBottom - kMessageHeight, w - 236,

@@ -23,6 +23,11 @@ class GuiTextCtrl;
 // dialog stays usable.
 class GuiFileDialog : public GuiDialog {
 public:
+    // The size and colour the one-call openers give the dialog.
+    static constexpr int DefaultWidth = 480;
+    static constexpr int DefaultHeight = 420;
+    static constexpr SDL_Color DefaultColour{200, 200, 200, 255};
+
     struct Entry {
         std::string name;  // bytes as on disk
         bool isDirectory;

@@ -13,32 +13,14 @@ constexpr SDL_Color kBlack{0, 0, 0, 255};
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Color kButtonColour{192, 192, 192, 255};
 
-GuiEngine* anyEngine() {
-    if (mainWindow && mainWindow->engine) return mainWindow->engine;
-    for (AppWindow* aw : windowList)
-        if (aw && aw->engine) return aw->engine;
-    return nullptr;
-}
-
 }  // namespace
 
 GuiInputDialog* GuiInputDialog::show(const std::string& prompt, const std::string& title,
                                      const std::string& initialText, uint32_t style) {
-    GuiEngine* engine = anyEngine();
+    GuiEngine* engine = GuiEngine::current();
     if (!engine) return nullptr;
-    const int W = Width, H = (style & MultiLine) ? HeightMulti : HeightSingle;
-    AppWindow* aw = engine->createDialogWindow(
-        title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, W, H, SDL_WINDOW_SHOWN, kDialogColour,
-        [&](AppWindow* a, int rw, int rh, SDL_Color c) -> GuiDialog* {
-            return new GuiInputDialog(a, -1, 0, 0, rw, rh, c, prompt, initialText, style);
-        });
-    if (!aw) return nullptr;
-    auto* dlg = static_cast<GuiInputDialog*>(aw->root);
-    // Modal first: the focus makes the field the text target, which the
-    // modal state must not save as the one to give back.
-    engine->setModal(dlg);
-    dlg->setFocus(dlg->textField);
-    return dlg;
+    const int h = (style & MultiLine) ? HeightMulti : HeightSingle;
+    return engine->openModal<GuiInputDialog>(title, Width, h, kDialogColour, prompt, initialText, style);
 }
 
 GuiInputDialog::GuiInputDialog(AppWindow* appWindow, int id, int x, int y, int w, int h, SDL_Color colour,
@@ -52,6 +34,7 @@ GuiInputDialog::GuiInputDialog(AppWindow* appWindow, int id, int x, int y, int w
     textField->name = "input";
     textField->setText(initialText);
     add(textField);
+    initialFocus = textField;
     // Typing continues the text that is offered.
     textField->cursorIndex = textField->codePointCount();
     textField->ensureCursorVisible();

@@ -43,13 +43,6 @@ int addClamped(int a, int b) {
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
-GuiEngine* anyEngine() {
-    if (mainWindow && mainWindow->engine) return mainWindow->engine;
-    for (AppWindow* aw : windowList)
-        if (aw && aw->engine) return aw->engine;
-    return nullptr;
-}
-
 void fillCircle(cairo_t* cr, double cx, double cy, double radius) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
@@ -225,7 +218,7 @@ GuiMessageBoxDialog::Layout GuiMessageBoxDialog::computeLayout(const std::string
 
 GuiMessageBoxDialog* GuiMessageBoxDialog::show(const std::string& text, const std::string& title, uint32_t style,
                                                int x, int y) {
-    GuiEngine* engine = anyEngine();
+    GuiEngine* engine = GuiEngine::current();
     if (!engine) return nullptr;
     const Layout lay = computeLayout(text, style);
     const int W = lay.width, H = lay.height;
@@ -250,50 +243,51 @@ GuiMessageBoxDialog* GuiMessageBoxDialog::show(const std::string& text, const st
             y = addClamped(y, usable.y);
     }
 
-    // The engine builds dialog windows with a plain GuiDialog root; this box
-    // needs its own, so it takes the root's place before anything refers to
-    // the old one.
-    AppWindow* aw = engine->createDialogWindow(
-        title, x, y, W, H, SDL_WINDOW_SHOWN, kDialogColour,
-        [style](AppWindow* a, int rw, int rh, SDL_Color c) -> GuiDialog* {
-            return new GuiMessageBoxDialog(a, -1, 0, 0, rw, rh, c, style);
-        });
-    if (!aw) return nullptr;
-    auto* dlg = static_cast<GuiMessageBoxDialog*>(aw->root);
+    // The box is its window's root; its lines and buttons are built with it.
+    auto* dlg = static_cast<GuiMessageBoxDialog*>(engine->openModalDialog(
+        title, W, H, kDialogColour,
+        [&](AppWindow* a, int rw, int rh, SDL_Color c) -> GuiDialog* {
+            auto* box = new GuiMessageBoxDialog(a, -1, 0, 0, rw, rh, c, style);
+            box->addContent(lay);
+            return box;
+        },
+        SDL_WINDOW_SHOWN, x, y));
+    if (!dlg) return nullptr;
+    AppWindow* aw = dlg->appWindow;
     if (style & StyleOnTop) SDL_SetWindowAlwaysOnTop(aw->window, SDL_TRUE);
 
     int rx = 0, ry = 0;
     SDL_GetWindowPosition(aw->window, &rx, &ry);
     std::printf("After create: requested=(%d,%d), real=(%d,%d)\n", x, y, rx, ry);
+    SDL_GetWindowPosition(aw->window, &rx, &ry);
+    std::printf("After openModal: real=(%d,%d)\n", rx, ry);
+    std::fflush(stdout);
+    return dlg;
+}
 
+void GuiMessageBoxDialog::addContent(const Layout& lay) {
+    const int W = w, H = h;
     for (size_t i = 0; i < lay.lines.size(); ++i) {
         const int ly = kMargin + kLineHeight * static_cast<int>(i);
         if (ly >= H) break;  // only when the height stopped growing
-        dlg->add(new GuiLabel(dlg, 1000 + static_cast<int>(i), kMargin + lay.iconOffset, ly,
-                              W - 2 * kMargin - lay.iconOffset, kLineHeight, kLabelColour, lay.lines[i], defaultFont,
-                              0));
+        add(new GuiLabel(this, 1000 + static_cast<int>(i), kMargin + lay.iconOffset, ly,
+                         W - 2 * kMargin - lay.iconOffset, kLineHeight, kLabelColour, lay.lines[i], defaultFont, 0));
     }
 
     const int rowLeft = (W - lay.buttonRowWidth) / 2;
     for (size_t i = 0; i < lay.buttons.size(); ++i) {
         const ButtonSpec& spec = lay.buttons[i];
-        auto* b = new GuiButton(dlg, spec.id, rowLeft + kButtonStep * static_cast<int>(i), H - 41, kButtonWidth,
+        auto* b = new GuiButton(this, spec.id, rowLeft + kButtonStep * static_cast<int>(i), H - 41, kButtonWidth,
                                 kButtonHeight, kButtonColour, spec.label, defaultFont, 0);
         b->name = spec.name;
-        dlg->add(b);
+        add(b);
         if (static_cast<int>(i) == lay.defaultIndex) {
-            dlg->defaultButton = b;
-            dlg->enterResult = spec.result;
-            dlg->showFocusFrame = lay.buttons.size() > 1;
+            defaultButton = b;
+            enterResult = spec.result;
+            showFocusFrame = lay.buttons.size() > 1;
         }
     }
-    dlg->escapeResult = lay.escapeResult;
-
-    engine->setModal(dlg);
-    SDL_GetWindowPosition(aw->window, &rx, &ry);
-    std::printf("After openModal: real=(%d,%d)\n", rx, ry);
-    std::fflush(stdout);
-    return dlg;
+    escapeResult = lay.escapeResult;
 }
 
 GuiMessageBoxDialog::GuiMessageBoxDialog(AppWindow* appWindow, int id, int x, int y, int w, int h, SDL_Color colour,

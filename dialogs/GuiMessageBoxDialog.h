@@ -97,6 +97,9 @@ public:
     void onCommand(GuiEvent& ev) override;
 
 private:
+    // The text lines and the button row of the layout, the default button
+    // and the results of Return and Escape.
+    void addContent(const Layout& lay);
     // Stores the result; ends the modal state only while this box is modal.
     void finish(int r);
     void drawIcon(SDL_Renderer* r);

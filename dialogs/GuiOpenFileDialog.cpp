@@ -1,5 +1,7 @@
 #include "dialogs/GuiOpenFileDialog.h"
 
+#include "core/GuiEngine.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,6 +14,14 @@ namespace fs = std::filesystem;
 GuiOpenFileDialog::GuiOpenFileDialog(AppWindow* appWindow, int id, int x, int y, int w, int h, SDL_Color colour,
                                      const std::string& startDirectory, std::vector<std::string> filters)
     : GuiFileDialog(appWindow, id, x, y, w, h, colour, startDirectory, std::move(filters), "Öffnen") {}
+
+GuiOpenFileDialog* GuiOpenFileDialog::show(const std::string& startDirectory, const std::vector<std::string>& filters,
+                                           const std::string& title) {
+    GuiEngine* engine = GuiEngine::current();
+    if (!engine) return nullptr;
+    return engine->openModal<GuiOpenFileDialog>(title, DefaultWidth, DefaultHeight, DefaultColour, startDirectory,
+                                                filters);
+}
 
 const char* GuiOpenFileDialog::className() { return "GuiOpenFileDialog"; }
 

@@ -6,6 +6,13 @@
 // into that directory instead.
 class GuiOpenFileDialog : public GuiFileDialog {
 public:
+    // Opens the dialog at 480 x 420, centred on the main window and modal
+    // for it, with the name field focused, and returns at once; the answer
+    // arrives as CmdModalClosed (value 1: getSelectedPath holds the file).
+    // Null without an engine or when no window could be made.
+    static GuiOpenFileDialog* show(const std::string& startDirectory, const std::vector<std::string>& filters = {},
+                                   const std::string& title = "Datei öffnen");
+
     GuiOpenFileDialog(AppWindow* appWindow, int id, int x, int y, int w, int h, SDL_Color colour,
                       const std::string& startDirectory, std::vector<std::string> filters);
 

@@ -1,5 +1,7 @@
 #include "dialogs/GuiSaveFileDialog.h"
 
+#include "core/GuiEngine.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,6 +16,14 @@ GuiSaveFileDialog::GuiSaveFileDialog(AppWindow* appWindow, int id, int x, int y,
                                      const std::string& defaultFileName)
     : GuiFileDialog(appWindow, id, x, y, w, h, colour, startDirectory, std::move(filters), "Speichern") {
     if (!defaultFileName.empty()) setFileName(defaultFileName);
+}
+
+GuiSaveFileDialog* GuiSaveFileDialog::show(const std::string& startDirectory, const std::string& defaultFileName,
+                                           const std::vector<std::string>& filters, const std::string& title) {
+    GuiEngine* engine = GuiEngine::current();
+    if (!engine) return nullptr;
+    return engine->openModal<GuiSaveFileDialog>(title, DefaultWidth, DefaultHeight, DefaultColour, startDirectory,
+                                                filters, defaultFileName);
 }
 
 const char* GuiSaveFileDialog::className() { return "GuiSaveFileDialog"; }

@@ -8,6 +8,15 @@
 // that says why. The typed name stays when the user changes folder.
 class GuiSaveFileDialog : public GuiFileDialog {
 public:
+    // Opens the dialog at 480 x 420, centred on the main window and modal
+    // for it, with the default name in the focused name field, and returns
+    // at once; the answer arrives as CmdModalClosed (value 1:
+    // getSelectedPath holds the path). Null without an engine or when no
+    // window could be made.
+    static GuiSaveFileDialog* show(const std::string& startDirectory, const std::string& defaultFileName = "",
+                                   const std::vector<std::string>& filters = {},
+                                   const std::string& title = "Datei speichern");
+
     GuiSaveFileDialog(AppWindow* appWindow, int id, int x, int y, int w, int h, SDL_Color colour,
                       const std::string& startDirectory, std::vector<std::string> filters,
                       const std::string& defaultFileName);

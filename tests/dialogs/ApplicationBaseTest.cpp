@@ -8,11 +8,17 @@
 #include "core/GuiApplication.h"
 #include "core/GuiWindow.h"
 #include "core/SyntheticEvent.h"
+#include "dialogs/GuiColorPickerDialog.h"
+#include "dialogs/GuiInputDialog.h"
 #include "dialogs/GuiMessageBoxDialog.h"
+#include "dialogs/GuiOpenFileDialog.h"
+#include "dialogs/GuiSaveFileDialog.h"
 #include "text/GuiTextCtrl.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,3 +167,47 @@ TEST_F(ApplicationBase, SdlQuitEndsTheLoop) {
 }
 
 }  // namespace
+
+// Each dialog opens with one call: modal for the main window, the keyboard
+// in the widget the dialog names, the main window's field deaf while it is
+// open; Escape ends it once, and the keyboard goes back to the field.
+TEST_F(ApplicationBase, EveryDialogOpensModalInOneCallAndGivesTheKeyboardBack) {
+    const std::string home = std::filesystem::temp_directory_path().native();
+    struct Case {
+        const char* name;
+        std::function<GuiDialog*()> open;
+        std::function<GuiObject*(GuiDialog*)> focused;  // null: nothing in particular
+        int escapeResult = 2;
+    };
+    const Case cases[] = {
+        {"open file", [&] { return GuiOpenFileDialog::show(home); },
+         [](GuiDialog* d) -> GuiObject* { return static_cast<GuiFileDialog*>(d)->fileNameField; }},
+        {"save file", [&] { return GuiSaveFileDialog::show(home, "neu.txt"); },
+         [](GuiDialog* d) -> GuiObject* { return static_cast<GuiFileDialog*>(d)->fileNameField; }},
+        {"colour", [] { return GuiColorPickerDialog::show(SDL_Color{1, 2, 3, 255}); }, nullptr},
+        {"input", [] { return GuiInputDialog::show("Name?", "Eingabe", "Anna", 0); },
+         [](GuiDialog* d) -> GuiObject* { return static_cast<GuiInputDialog*>(d)->textField; }},
+        // A box with only OK answers Escape with OK.
+        {"message", [] { return GuiMessageBoxDialog::show("Hallo", "Nachricht", GuiMessageBoxDialog::StyleOk, -1, -1); },
+         nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->log.clear();
+        GuiDialog* dlg = c.open();
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(app->modal(), dlg);
+        EXPECT_EQ(app->windows.size(), 2u);
+        if (c.focused) {
+            EXPECT_EQ(dlg->focus, c.focused(dlg));
+            EXPECT_EQ(app->textTarget(), dynamic_cast<IEditable*>(c.focused(dlg)));
+        }
+        play({SyntheticEvent::textInput(mainWindow->id, "x")});
+        EXPECT_EQ(app->field->getText(), "") << "the main window types nothing while the dialog is open";
+        play(press(dlg->appWindow->id, SDLK_ESCAPE));
+        EXPECT_EQ(app->log, std::vector<std::string>{"closed " + std::to_string(c.escapeResult)});
+        EXPECT_EQ(app->modal(), nullptr);
+        EXPECT_EQ(app->windows.size(), 1u);
+        EXPECT_EQ(app->textTarget(), static_cast<IEditable*>(app->field));
+    }
+}
