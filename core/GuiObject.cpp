@@ -68,6 +68,9 @@ void GuiObject::layout() {}
 
 void GuiObject::invalidate() {
     dirty = true;
+    // The window caches its direct children: whatever a widget inside one
+    // shows is part of that child's picture, so the child is drawn again.
+    for (GuiObject* up = parent; up && up->parent; up = up->parent) up->dirty = true;
     GuiEngine::requestRedraw();
 }
 

@@ -55,7 +55,10 @@ public:
     GuiObject(const GuiObject&) = delete;
     GuiObject& operator=(const GuiObject&) = delete;
 
-    // Marks the cached rendering stale and asks for a redraw.
+    // Marks the cached rendering stale, and that of every ancestor below
+    // the window (so the window's cached child that holds this widget is
+    // drawn again), and asks for a redraw. The one way a widget says that
+    // what it shows changed. O(depth).
     void invalidate();
     // Deletes this object after the current event of its window.
     void destroyLater();

@@ -51,15 +51,9 @@ void GuiSearchCtrl::layout() {
     invalidate();
 }
 
-void GuiSearchCtrl::tick(uint32_t nowMs) {
-    edit->tick(nowMs);
-    // The window caches this control, not the embedded one: a change there
-    // has to redraw this control.
-    if (edit->dirty) {
-        invalidate();
-        edit->dirty = false;
-    }
-}
+// The embedded field's changes reach this control through invalidate: the
+// field's parent is this control.
+void GuiSearchCtrl::tick(uint32_t nowMs) { edit->tick(nowMs); }
 
 bool GuiSearchCtrl::inClearZone(int px, int py) const {
     return !edit->getText().empty() && px >= x + w - ClearWidth && px < x + w && py >= y && py < y + h;
@@ -83,7 +77,6 @@ void GuiSearchCtrl::draw(SDL_Renderer* r) {
     SDL_RenderDrawLine(r, x + 14, cy + 4, x + 19, cy + 9);
 
     edit->draw(r);
-    edit->dirty = false;
 
     if (!edit->getText().empty()) {
         setColour(r, 100);

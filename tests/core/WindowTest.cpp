@@ -41,6 +41,35 @@ TEST_F(Windows, CachedChildIsDrawnOnceUntilInvalidated) {
     EXPECT_TRUE(sameColor(pixelAt(20, 20), kBlue)) << pixelAt(20, 20);
 }
 
+// A widget that draws a part of its own inside its picture, as a search
+// field holds its text field.
+class HolderProbe : public ProbeWidget {
+public:
+    using ProbeWidget::ProbeWidget;
+    ProbeWidget inner{20, 20, 10, 10, kRed};
+    void layout() override {
+        inner.parent = this;
+        inner.window = window;
+    }
+    void draw(SDL_Renderer* r) override {
+        ProbeWidget::draw(r);
+        inner.draw(r);
+    }
+};
+
+TEST_F(Windows, AChangeInsideACachedChildRedrawsThatChildsPicture) {
+    auto* holder = add(new HolderProbe(10, 10, 40, 40, kGrey));
+    frames(2);
+    EXPECT_TRUE(sameColor(pixelAt(25, 25), kRed)) << pixelAt(25, 25);
+    // Only the inner part says it changed; the window's cached picture of
+    // the holder follows without anyone looking at the inner part's flag.
+    holder->inner.bgColor = kBlue;
+    holder->inner.invalidate();
+    EXPECT_TRUE(holder->dirty);
+    EXPECT_TRUE(sameColor(pixelAt(25, 25), kBlue)) << pixelAt(25, 25);
+    EXPECT_FALSE(root->dirty && root->parent) << "the window itself is not a cached picture";
+}
+
 TEST_F(Windows, OpaqueCachedPicturesAreCopiedWithoutBlendingAndLookTheSame) {
     const SDL_Color glass{20, 40, 230, 128};
     auto* solid = add(new ProbeWidget(10, 10, 40, 40, kRed));
