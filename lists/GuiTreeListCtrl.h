@@ -2,8 +2,7 @@
 
 #include "core/GuiObject.h"
 #include "lists/FenwickTree.h"
-#include "lists/ScrollBar.h"
-#include "lists/ScrollInput.h"
+#include "core/ScrollView.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -60,8 +59,12 @@ public:
     SDL_Color expanderColour{90, 90, 90, 255};
     TTF_Font* font;  // not owned
     int rowHeight = 20;
-    int scrollX = 0, scrollY = 0;
-    ScrollBar vbar, hbar;
+    ScrollView scroll{BarThickness, MinThumb};
+    // The view's offsets (pixels) and bars under the names owners know.
+    int& scrollX = scroll.scrollX;
+    int& scrollY = scroll.scrollY;
+    ScrollBar& vbar = scroll.vbar;
+    ScrollBar& hbar = scroll.hbar;
     int selected = -1;
 
     bool getValue(std::string& out) override;
@@ -115,7 +118,7 @@ public:
     void updateBars();
 
     int headerHeight() const { return columns.empty() ? 0 : rowHeight; }
-    int viewWidth() const { return vbar.visible ? w - BarThickness : w; }
+    int viewWidth() const { return scroll.viewWidth(w); }
     int viewHeight() const;
     // Visible row under a window point inside the body, or -1.
     int rowAtPoint(int px, int py);
@@ -142,7 +145,6 @@ private:
 
     int computeRowHeight() const;
     void ensureBars();
-    ScrollInput::View scrollView() { return {vbar, hbar, scrollX, scrollY}; }
     int64_t contentHeight() const;
     void scrollIntoView(int index);
     // Adds delta to the row's `shown` and carries it up to the first
