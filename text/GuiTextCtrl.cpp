@@ -368,11 +368,7 @@ void GuiTextCtrl::handleEvent(GuiEvent& ev) {
 
 void GuiTextCtrl::handleWheel(const SDL_MouseWheelEvent& wheel) {
     if (!multiLine) return;
-    scrollY = clampToInt(int64_t(scrollY) - int64_t(wheel.y) * lineHeight());
-    if (wheel.x == 0 && (SDL_GetModState() & KMOD_SHIFT))
-        scrollX = clampToInt(int64_t(scrollX) - int64_t(wheel.y) * TabAdvance);
-    else
-        scrollX = clampToInt(int64_t(scrollX) - int64_t(wheel.x) * TabAdvance);
+    scroll.wheel(wheel, lineHeight(), TabAdvance);
     invalidate();
     updateScrollBars();
 }
