@@ -108,3 +108,29 @@ void ScrollView::wheel(const SDL_MouseWheelEvent& w, int rowStep, int columnStep
     scrollY = clampToInt(newY);
     scrollX = clampToInt(newX);
 }
+
+bool ScrollView::rowsMouse(const SDL_Event& e, int rowHeight, int column, const std::function<Extent()>& fitted,
+                           const std::function<void()>& moved) {
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN: {
+        const Extent x = fitted();
+        bool paged = false;
+        if (!press(e.button.x, e.button.y, x.viewW - column, x.viewH - rowHeight, paged)) return false;
+        if (paged) moved();
+        return true;
+    }
+    case SDL_MOUSEMOTION: {
+        if (!dragging()) return false;
+        const Extent x = fitted();
+        drag(e.motion.x, e.motion.y, x.contentW, x.contentH, x.viewW, x.viewH);
+        moved();  // also when fitting hid the bar: the bars changed
+        return true;
+    }
+    case SDL_MOUSEBUTTONUP: release(); return true;
+    case SDL_MOUSEWHEEL:
+        wheel(e.wheel, rowHeight < 1 ? 16 : rowHeight, column);
+        moved();
+        return true;
+    default: return false;
+    }
+}

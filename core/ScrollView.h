@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 
 // The scrolling part a widget embeds: a vertical and a horizontal bar, the
 // two offsets, the choice of bars for a content and an area, clamping,
@@ -76,6 +77,22 @@ public:
     // shiftTurnsSideways, a plain up-down wheel with Shift held scrolls
     // sideways only.
     void wheel(const SDL_MouseWheelEvent& w, int rowStep, int columnStep, bool shiftTurnsSideways = true);
+
+    // The bars' share of the mouse for a view of rows rowHeight pixels high
+    // whose bars are fitted on demand: a press on a bar grabs the thumb or
+    // pages (a view less one row down, less one column across), a motion
+    // drags a grabbed thumb, a release lets go, the wheel steps by a row (16
+    // pixels for rows below 1) or a column. fitted() brings the bars up to
+    // date and tells the sizes; it runs before a press and before a drag,
+    // never for the wheel. moved() runs after the offsets moved (the owner
+    // fits again and redraws). True when the event was the bars'; false for
+    // a press off the bars and for events the bars have no part in.
+    struct Extent {
+        int64_t contentW, contentH;
+        int viewW, viewH;
+    };
+    bool rowsMouse(const SDL_Event& e, int rowHeight, int column, const std::function<Extent()>& fitted,
+                   const std::function<void()>& moved);
 
     // --- Drawing
 

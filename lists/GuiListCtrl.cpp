@@ -235,42 +235,20 @@ void GuiListCtrl::drawRows(SDL_Renderer* r) {
 // ---------------------------------------------------------------------------
 // Input
 
+ScrollView::Extent GuiListCtrl::fittedExtent() {
+    ensureBars();
+    return {widestText, contentHeight(), viewWidth(), viewHeight()};
+}
+
 void GuiListCtrl::handleEvent(GuiEvent& ev) {
     if (!ev.sdl) return;
     const SDL_Event& e = *ev.sdl;
-    switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        hasFocus = true;
-        handlePress(e.button.x, e.button.y);
-        break;
-    case SDL_MOUSEMOTION:
-        if (!scroll.dragging()) break;
-        ensureBars();
-        scroll.drag(e.motion.x, e.motion.y, widestText, contentHeight(), viewWidth(), viewHeight());
-        updateBars();
-        invalidate();
-        break;
-    case SDL_MOUSEBUTTONUP: scroll.release(); break;
-    case SDL_MOUSEWHEEL:
-        scroll.wheel(e.wheel, rowHeight < 1 ? 16 : rowHeight, WheelColumn);
-        updateBars();
-        invalidate();
-        break;
-    default: break;
-    }
-}
-
-void GuiListCtrl::handlePress(int px, int py) {
-    ensureBars();
-    bool scrolled = false;
-    if (scroll.press(px, py, viewWidth() - WheelColumn, viewHeight() - rowHeight, scrolled)) {
-        if (scrolled) {
-            updateBars();
-            invalidate();
-        }
+    if (e.type == SDL_MOUSEBUTTONDOWN) hasFocus = true;
+    if (scroll.rowsMouse(e, rowHeight, WheelColumn, [this] { return fittedExtent(); },
+                         [this] { updateBars(); invalidate(); }))
         return;
-    }
-    const int row = rowAt(px, py);
+    if (e.type != SDL_MOUSEBUTTONDOWN) return;
+    const int row = rowAt(e.button.x, e.button.y);
     if (row < 0) return;
     selected = row;
     scrollIntoView();

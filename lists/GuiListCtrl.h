@@ -85,13 +85,14 @@ protected:
     // Runs updateBars when items were added or the widget moved or resized
     // since the bars were placed.
     void ensureBars();
+    // The sizes the bars' mouse handling needs, with the bars up to date.
+    ScrollView::Extent fittedExtent();
     void scrollIntoView();
 
 private:
     int measure(const std::string& text) const;
     int computeRowHeight() const;
     void drawRows(SDL_Renderer* r);
-    void handlePress(int px, int py);
 
     int widestText = 0;
     SDL_Rect placedAt{0, 0, -1, -1};  // widget rectangle the bars were placed for

@@ -489,41 +489,22 @@ void GuiTreeListCtrl::drawBody(SDL_Renderer* r, const SDL_Rect& outer, bool hadC
 // ---------------------------------------------------------------------------
 // Input
 
+ScrollView::Extent GuiTreeListCtrl::fittedExtent() {
+    ensureBars();
+    return {columnsWidth, contentHeight(), viewWidth(), viewHeight()};
+}
+
 void GuiTreeListCtrl::handleEvent(GuiEvent& ev) {
     if (ev.kind != GuiEvent::Input || !ev.sdl) return;
     const SDL_Event& e = *ev.sdl;
-    switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        hasFocus = true;
-        handlePress(e.button.x, e.button.y);
-        break;
-    case SDL_MOUSEMOTION:
-        if (!scroll.dragging()) break;
-        ensureBars();
-        scroll.drag(e.motion.x, e.motion.y, columnsWidth, contentHeight(), viewWidth(), viewHeight());
-        updateBars();
-        invalidate();
-        break;
-    case SDL_MOUSEBUTTONUP: scroll.release(); break;
-    case SDL_MOUSEWHEEL:
-        scroll.wheel(e.wheel, rowHeight < 1 ? 16 : rowHeight, WheelColumn);
-        updateBars();
-        invalidate();
-        break;
-    default: break;
-    }
+    if (e.type == SDL_MOUSEBUTTONDOWN) hasFocus = true;
+    if (scroll.rowsMouse(e, rowHeight, WheelColumn, [this] { return fittedExtent(); },
+                         [this] { updateBars(); invalidate(); }))
+        return;
+    if (e.type == SDL_MOUSEBUTTONDOWN) pressRow(e.button.x, e.button.y);
 }
 
-void GuiTreeListCtrl::handlePress(int px, int py) {
-    ensureBars();
-    bool scrolled = false;
-    if (scroll.press(px, py, viewWidth() - WheelColumn, viewHeight() - rowHeight, scrolled)) {
-        if (scrolled) {
-            updateBars();
-            invalidate();
-        }
-        return;
-    }
+void GuiTreeListCtrl::pressRow(int px, int py) {
     const int index = rowAtPoint(px, py);
     if (index < 0) return;
     if (hitExpander(index, px))

@@ -145,6 +145,8 @@ private:
 
     int computeRowHeight() const;
     void ensureBars();
+    // The sizes the bars' mouse handling needs, with the bars up to date.
+    ScrollView::Extent fittedExtent();
     int64_t contentHeight() const;
     void scrollIntoView(int index);
     // Adds delta to the row's `shown` and carries it up to the first
@@ -156,5 +158,6 @@ private:
     void drawHeader(SDL_Renderer* r, const SDL_Rect& clipOuter, bool hadClip);
     void drawBody(SDL_Renderer* r, const SDL_Rect& clipOuter, bool hadClip);
     void drawExpander(SDL_Renderer* r, int bx, int by, bool expanded);
-    void handlePress(int px, int py);
+    // A press off the bars: the expander toggles, elsewhere the row is selected.
+    void pressRow(int px, int py);
 };

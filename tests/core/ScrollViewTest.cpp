@@ -210,3 +210,60 @@ TEST(ScrollView, RevealingARowScrollsByTheLeastThatShowsIt) {
         EXPECT_EQ(view.scrollY, c.scrollY);
     }
 }
+
+TEST(ScrollView, ARowViewFitsBeforePressesAndDragsAndRefitsAfterEveryMove) {
+    // Area (0, 0, 100, 100), content 50 x 1000 in rows of 20: the vertical
+    // bar with its 16-pixel thumb at the top.
+    auto event = [](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else if (type == SDL_MOUSEWHEEL) {
+            e.wheel.y = y;
+        } else {
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    };
+    struct Step {
+        const char* what;
+        SDL_Event e;
+        bool taken;
+        int fits, moves;
+        int scrollY;
+    };
+    const Step steps[] = {
+        {"a press off the bars is the owner's", event(SDL_MOUSEBUTTONDOWN, 10, 10), false, 1, 0, 0},
+        {"a motion without a grabbed thumb is the owner's", event(SDL_MOUSEMOTION, 90, 50), false, 0, 0, 0},
+        {"a press below the thumb pages a view less a row", event(SDL_MOUSEBUTTONDOWN, 90, 90), true, 1, 1, 80},
+        {"the wheel steps a row, without fitting first", event(SDL_MOUSEWHEEL, 0, -1), true, 0, 1, 100},
+        // Offset 100 puts the thumb at 9..24; 51 of 84 pixels is 546 of 900.
+        {"a press on the thumb grabs it", event(SDL_MOUSEBUTTONDOWN, 90, 12), true, 1, 0, 100},
+        {"a drag fits, moves and refits", event(SDL_MOUSEMOTION, 90, 12 + 42), true, 1, 1, 546},
+        {"a release lets go", event(SDL_MOUSEBUTTONUP, 90, 54), true, 0, 0, 546},
+        {"a later motion is the owner's", event(SDL_MOUSEMOTION, 90, 90), false, 0, 0, 546},
+    };
+    ScrollView view(14, 16);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        int fits = 0, moves = 0;
+        const bool taken = view.rowsMouse(
+            s.e, 20, 40,
+            [&] {
+                ++fits;
+                view.fit(SDL_Rect{0, 0, 100, 100}, 50, 1000);
+                return ScrollView::Extent{50, 1000, view.viewWidth(100), view.viewHeight(100)};
+            },
+            [&] {
+                ++moves;
+                view.fit(SDL_Rect{0, 0, 100, 100}, 50, 1000);
+            });
+        EXPECT_EQ(taken, s.taken);
+        EXPECT_EQ(fits, s.fits);
+        EXPECT_EQ(moves, s.moves);
+        EXPECT_EQ(view.scrollY, s.scrollY);
+    }
+}
