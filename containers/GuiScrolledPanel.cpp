@@ -4,7 +4,6 @@
 #include "core/Painter.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -24,7 +23,7 @@ const char* GuiScrolledPanel::className() { return "GuiScrolledPanel"; }
 bool GuiScrolledPanel::isScrollable() { return true; }
 
 // A panel smaller than a bar has a negative view; content near INT_MAX then
-// reaches past INT_MAX, so the difference is taken wide and clamped.
+// reaches past INT_MAX, which largestOffset takes wide and clamps.
 int GuiScrolledPanel::maxScrollX() const { return ScrollView::largestOffset(contentW, viewW()); }
 int GuiScrolledPanel::maxScrollY() const { return ScrollView::largestOffset(contentH, viewH()); }
 

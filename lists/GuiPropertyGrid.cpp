@@ -171,9 +171,9 @@ void GuiPropertyGrid::setRowHeight(int height) {
 
 int GuiPropertyGrid::contentHeight() const { return clampToInt(int64_t(rows.size()) * rowH); }
 
-int GuiPropertyGrid::largestOffset() const { return std::max(0, clampToInt(int64_t(contentHeight()) - h)); }
+int GuiPropertyGrid::largestOffset() const { return ScrollView::largestOffset(contentHeight(), h); }
 
-void GuiPropertyGrid::clampOffset() { offset = std::clamp(offset, 0, largestOffset()); }
+void GuiPropertyGrid::clampOffset() { scroll.clampOffsets(0, largestOffset()); }
 
 void GuiPropertyGrid::fitBar() {
     const int content = contentHeight();
