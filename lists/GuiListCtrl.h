@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/GuiObject.h"
-#include "lists/ListItem.h"
 #include "core/ScrollView.h"
+#include "lists/ListItem.h"
 
 #include <SDL2/SDL_ttf.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/GuiObject.h"
+#include "core/ScrollView.h"
 #include "lists/GuiPGProperty.h"
 #include "lists/IPGCellEditor.h"
-#include "core/ScrollView.h"
 
 #include <SDL2/SDL_ttf.h>
 #include <ft2build.h>

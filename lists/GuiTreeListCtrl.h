@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/GuiObject.h"
-#include "lists/FenwickTree.h"
 #include "core/ScrollView.h"
+#include "lists/FenwickTree.h"
 
 #include <SDL2/SDL_ttf.h>
 
