@@ -4,7 +4,6 @@
 #include "core/Painter.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -14,10 +13,6 @@ int clampTo(long long v, int hi) { return static_cast<int>(std::clamp<long long>
 
 GuiScrolledPanel::GuiScrolledPanel(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color colour)
     : GuiContainer(parent, id, x, y, w, h, colour), contentW(std::max(w, 0)), contentH(std::max(h, 0)) {
-    vbar.orientation = ScrollBar::Vertical;
-    vbar.minThumb = 16;
-    hbar.orientation = ScrollBar::Horizontal;
-    hbar.minThumb = 16;
     updateBars();
 }
 
@@ -28,9 +23,9 @@ const char* GuiScrolledPanel::className() { return "GuiScrolledPanel"; }
 bool GuiScrolledPanel::isScrollable() { return true; }
 
 // A panel smaller than a bar has a negative view; content near INT_MAX then
-// reaches past INT_MAX, so the difference is taken wide and clamped.
-int GuiScrolledPanel::maxScrollX() const { return clampTo(static_cast<long long>(contentW) - viewW(), INT_MAX); }
-int GuiScrolledPanel::maxScrollY() const { return clampTo(static_cast<long long>(contentH) - viewH(), INT_MAX); }
+// reaches past INT_MAX, which largestOffset takes wide and clamps.
+int GuiScrolledPanel::maxScrollX() const { return ScrollView::largestOffset(contentW, viewW()); }
+int GuiScrolledPanel::maxScrollY() const { return ScrollView::largestOffset(contentH, viewH()); }
 
 bool GuiScrolledPanel::inView(int px, int py) const {
     return px >= x && px < x + viewW() && py >= y && py < y + viewH();
@@ -62,39 +57,24 @@ void GuiScrolledPanel::relayout() {
 }
 
 void GuiScrolledPanel::updateBars() {
-    if (contentH <= h && contentW <= w) {
-        vbar.visible = hbar.visible = false;
-        vbar.dragging = hbar.dragging = false;
-    } else if (contentH <= h) {
-        // Only the width overflows, but the horizontal bar may take so much
-        // height that the vertical one is needed as well.
-        hbar.visible = true;
-        vbar.visible = contentH > h - BarSize;
-        if (!vbar.visible) vbar.dragging = false;
-    } else {
-        vbar.visible = true;
-        hbar.visible = contentW > w - BarSize;
-        if (!hbar.visible) hbar.dragging = false;
-    }
+    scroll.chooseBars(contentW, contentH, w, h);
     scrollTo(scrollX, scrollY);
 }
 
 void GuiScrolledPanel::scrollTo(int sx, int sy) {
-    sx = clampTo(sx, maxScrollX());
-    sy = clampTo(sy, maxScrollY());
-    if (sx != scrollX || sy != scrollY) {
-        const int dx = sx - scrollX, dy = sy - scrollY;
-        scrollX = sx;
-        scrollY = sy;
-        moveChildren(-dx, -dy);
-        invalidate();
-    }
-    placeBars();
+    scrollX = clampTo(sx, maxScrollX());
+    scrollY = clampTo(sy, maxScrollY());
+    followScroll();
 }
 
-void GuiScrolledPanel::placeBars() {
-    if (vbar.visible) vbar.setGeometry(x + viewW(), y, BarSize, viewH(), contentH, viewH(), scrollY, -1);
-    if (hbar.visible) hbar.setGeometry(x, y + viewH(), viewW(), BarSize, contentW, viewW(), scrollX, -1);
+void GuiScrolledPanel::followScroll() {
+    if (scrollX != placedScrollX || scrollY != placedScrollY) {
+        moveChildren(placedScrollX - scrollX, placedScrollY - scrollY);
+        placedScrollX = scrollX;
+        placedScrollY = scrollY;
+        invalidate();
+    }
+    scroll.placeBars(rect(), contentW, contentH);
 }
 
 GuiObject* GuiScrolledPanel::wheelTarget(int px, int py) {
@@ -105,32 +85,16 @@ GuiObject* GuiScrolledPanel::wheelTarget(int px, int py) {
 }
 
 void GuiScrolledPanel::pressAt(GuiEvent& ev, int px, int py) {
-    if (vbar.visible) {
-        if (vbar.hitThumb(px, py)) {
-            vbar.beginDrag(py);
-            return;
-        }
-        if (vbar.hitTrack(px, py)) {
-            scrollTo(scrollX, vbar.pageStep(py, scrollY, std::max(1, viewH())));
-            return;
-        }
-    }
-    if (hbar.visible) {
-        if (hbar.hitThumb(px, py)) {
-            hbar.beginDrag(px);
-            return;
-        }
-        if (hbar.hitTrack(px, py)) {
-            scrollTo(hbar.pageStep(px, scrollX, std::max(1, viewW())), scrollY);
-            return;
-        }
+    bool paged = false;
+    if (scroll.press(px, py, viewW(), viewH(), paged)) {
+        if (paged) scrollTo(scrollX, scrollY);
+        return;
     }
     routePress(ev, childAt(px, py));
 }
 
 void GuiScrolledPanel::dragTo(int px, int py) {
-    if (vbar.dragging) scrollTo(scrollX, vbar.dragTo(py, contentH, viewH(), -1));
-    if (hbar.dragging) scrollTo(hbar.dragTo(px, contentW, viewW(), -1), scrollY);
+    if (scroll.drag(px, py, contentW, contentH, viewW(), viewH())) scrollTo(scrollX, scrollY);
 }
 
 void GuiScrolledPanel::handleEvent(GuiEvent& ev) {
@@ -143,16 +107,17 @@ void GuiScrolledPanel::handleEvent(GuiEvent& ev) {
         pressAt(ev, px, py);
         break;
     case SDL_MOUSEBUTTONUP:
-        vbar.dragging = hbar.dragging = false;
+        scroll.release();
         routeRelease(ev);
         break;
     case SDL_MOUSEWHEEL:
-        if (e.wheel.y != 0) scrollTo(scrollX, clampTo(scrollY - static_cast<long long>(WheelStep) * e.wheel.y, INT_MAX));
-        if (e.wheel.x != 0) scrollTo(clampTo(scrollX - static_cast<long long>(WheelStep) * e.wheel.x, INT_MAX), scrollY);
+        // No Shift rule here: the panel scrolls as the wheel turns.
+        scroll.wheel(e.wheel, WheelStep, WheelStep, false);
+        scrollTo(scrollX, scrollY);
         break;
     case SDL_MOUSEMOTION:
         pointerOf(e, px, py);
-        if (vbar.dragging || hbar.dragging)
+        if (scroll.dragging())
             dragTo(px, py);
         else
             routeMotion(ev, capture ? nullptr : childAt(px, py));
@@ -167,5 +132,5 @@ void GuiScrolledPanel::draw(SDL_Renderer* r) {
     const SDL_Rect rc = rect();
     Painter::fillRect(r, &rc);
     drawChildren(r, viewRect());
-    ScrollBar::drawPair(r, vbar, hbar);
+    scroll.draw(r);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "containers/GuiContainer.h"
-#include "lists/ScrollBar.h"
+#include "core/ScrollView.h"
 
 // A container whose content can be larger than the widget. Scrolling moves
 // the children themselves: a child's window position is always its content
@@ -16,9 +16,12 @@ public:
     ~GuiScrolledPanel() override;
 
     int contentW, contentH;  // never negative
-    int scrollX = 0, scrollY = 0;
-    ScrollBar vbar;
-    ScrollBar hbar;
+    ScrollView scroll{BarSize, 16};
+    // The view's offsets (pixels) and bars.
+    int& scrollX = scroll.scrollX;
+    int& scrollY = scroll.scrollY;
+    ScrollBar& vbar = scroll.vbar;
+    ScrollBar& hbar = scroll.hbar;
 
     // Takes the child over at its content position (relative to the panel).
     GuiObject* add(GuiObject* child);
@@ -29,8 +32,8 @@ public:
     // Content size from the sizer, the bars, then the sizer's placement.
     void relayout() override;
 
-    int viewW() const { return vbar.visible ? w - BarSize : w; }
-    int viewH() const { return hbar.visible ? h - BarSize : h; }
+    int viewW() const { return scroll.viewWidth(w); }
+    int viewH() const { return scroll.viewHeight(h); }
     int maxScrollX() const;
     int maxScrollY() const;
     SDL_Rect viewRect() const { return SDL_Rect{x, y, viewW(), viewH()}; }
@@ -47,8 +50,11 @@ public:
     void handleEvent(GuiEvent& ev) override;
 
 private:
+    int placedScrollX = 0, placedScrollY = 0;  // the offsets the children are placed for
+
     void updateBars();
-    void placeBars();
+    // Moves the children to the offsets and places the bars.
+    void followScroll();
     void pressAt(GuiEvent& ev, int px, int py);
     void dragTo(int px, int py);
 };

@@ -3,7 +3,7 @@
 #include "containers/GuiPanel.h"
 #include "core/Painter.h"
 #include "core/ValueText.h"
-#include "lists/ScrollBar.h"
+#include "core/ScrollBar.h"
 
 #include <algorithm>
 #include <climits>

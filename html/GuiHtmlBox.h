@@ -5,7 +5,7 @@
 #include "html/HtmlFonts.h"
 #include "html/HtmlLayout.h"
 #include "html/HtmlPageCache.h"
-#include "lists/ScrollBar.h"
+#include "core/ScrollBar.h"
 
 #include <functional>
 #include <string>

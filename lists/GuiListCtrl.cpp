@@ -21,10 +21,6 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
 GuiListCtrl::GuiListCtrl(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color background,
                          TTF_Font* font)
     : GuiObject(parent, id, x, y, w, h, background), background(background), font(font) {
-    vbar.orientation = ScrollBar::Vertical;
-    hbar.orientation = ScrollBar::Horizontal;
-    vbar.minThumb = MinThumb;
-    hbar.minThumb = MinThumb;
     rowHeight = computeRowHeight();
 }
 
@@ -142,36 +138,7 @@ int GuiListCtrl::contentHeight() const {
 
 void GuiListCtrl::updateBars() {
     rowHeight = computeRowHeight();
-    const int contentH = contentHeight();
-    const int contentW = widestText;
-
-    bool showV = false, showH = false;
-    int viewW = w, viewH = h;
-    if (contentH > h) {
-        showV = true;
-        viewW = w - BarThickness;
-        if (contentW > viewW) {
-            showH = true;
-            viewH = h - BarThickness;
-        }
-    } else if (contentW > w) {
-        showH = true;
-        viewH = h - BarThickness;
-        if (contentH > viewH) {
-            showV = true;
-            viewW = w - BarThickness;
-        }
-    }
-    if (!showV) vbar.dragging = false;
-    if (!showH) hbar.dragging = false;
-    vbar.visible = showV;
-    hbar.visible = showH;
-
-    scrollY = std::clamp(scrollY, 0, std::max(0, clampToInt(int64_t(contentH) - viewH)));
-    scrollX = std::clamp(scrollX, 0, std::max(0, clampToInt(int64_t(contentW) - viewW)));
-
-    vbar.setGeometry(x + viewW, y, BarThickness, viewH, contentH, viewH, scrollY, -1);
-    hbar.setGeometry(x, y + viewH, viewW, BarThickness, contentW, viewW, scrollX, -1);
+    scroll.fit(rect(), widestText, contentHeight());
     placedAt = rect();
     barsDirty = false;
 }
@@ -184,11 +151,7 @@ void GuiListCtrl::scrollIntoView() {
     ensureBars();
     const int viewH = viewHeight();
     if (viewH <= 0 || !itemAt(selected)) return;
-    const int64_t top = int64_t(selected) * rowHeight;
-    if (top < scrollY)
-        scrollY = clampToInt(top);
-    else if (top + rowHeight > int64_t(scrollY) + viewH)
-        scrollY = clampToInt(top + rowHeight - viewH);
+    scroll.revealY(int64_t(selected) * rowHeight, rowHeight, viewH);
     updateBars();
     invalidate();
 }
@@ -231,7 +194,7 @@ void GuiListCtrl::draw(SDL_Renderer* r) {
 
     drawRows(r);
 
-    ScrollBar::drawPair(r, vbar, hbar);
+    scroll.draw(r);
 }
 
 void GuiListCtrl::drawRows(SDL_Renderer* r) {
@@ -272,42 +235,20 @@ void GuiListCtrl::drawRows(SDL_Renderer* r) {
 // ---------------------------------------------------------------------------
 // Input
 
+ScrollView::Extent GuiListCtrl::fittedExtent() {
+    ensureBars();
+    return {widestText, contentHeight(), viewWidth(), viewHeight()};
+}
+
 void GuiListCtrl::handleEvent(GuiEvent& ev) {
     if (!ev.sdl) return;
     const SDL_Event& e = *ev.sdl;
-    switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        hasFocus = true;
-        handlePress(e.button.x, e.button.y);
-        break;
-    case SDL_MOUSEMOTION:
-        if (!vbar.dragging && !hbar.dragging) break;
-        ensureBars();
-        ScrollInput::drag(scrollView(), e.motion.x, e.motion.y, widestText, contentHeight(), viewWidth(), viewHeight());
-        updateBars();
-        invalidate();
-        break;
-    case SDL_MOUSEBUTTONUP: ScrollInput::release(scrollView()); break;
-    case SDL_MOUSEWHEEL:
-        ScrollInput::wheel(scrollView(), e.wheel, rowHeight < 1 ? 16 : rowHeight, WheelColumn);
-        updateBars();
-        invalidate();
-        break;
-    default: break;
-    }
-}
-
-void GuiListCtrl::handlePress(int px, int py) {
-    ensureBars();
-    bool scrolled = false;
-    if (ScrollInput::press(scrollView(), px, py, viewWidth() - WheelColumn, viewHeight() - rowHeight, scrolled)) {
-        if (scrolled) {
-            updateBars();
-            invalidate();
-        }
+    if (e.type == SDL_MOUSEBUTTONDOWN) hasFocus = true;
+    if (scroll.rowsMouse(e, rowHeight, WheelColumn, [this] { return fittedExtent(); },
+                         [this] { updateBars(); invalidate(); }))
         return;
-    }
-    const int row = rowAt(px, py);
+    if (e.type != SDL_MOUSEBUTTONDOWN) return;
+    const int row = rowAt(e.button.x, e.button.y);
     if (row < 0) return;
     selected = row;
     scrollIntoView();

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/GuiObject.h"
+#include "core/ScrollView.h"
 #include "lists/ListItem.h"
-#include "lists/ScrollBar.h"
-#include "lists/ScrollInput.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -38,8 +37,12 @@ public:
     SDL_Color selectedTextColour{255, 255, 255, 255};
     TTF_Font* font;  // not owned
     int rowHeight = 20;
-    int scrollX = 0, scrollY = 0;
-    ScrollBar vbar, hbar;
+    ScrollView scroll{BarThickness, MinThumb};
+    // The view's offsets (pixels) and bars under the names owners know.
+    int& scrollX = scroll.scrollX;
+    int& scrollY = scroll.scrollY;
+    ScrollBar& vbar = scroll.vbar;
+    ScrollBar& hbar = scroll.hbar;
     int selected = -1;
 
     bool getValue(std::string& out) override;
@@ -75,21 +78,21 @@ public:
     // Width of the widest item text in pixels (0 without a font).
     int contentWidth() const { return widestText; }
     int contentHeight() const;
-    int viewWidth() const { return vbar.visible ? w - BarThickness : w; }
-    int viewHeight() const { return hbar.visible ? h - BarThickness : h; }
+    int viewWidth() const { return scroll.viewWidth(w); }
+    int viewHeight() const { return scroll.viewHeight(h); }
 
 protected:
     // Runs updateBars when items were added or the widget moved or resized
     // since the bars were placed.
     void ensureBars();
-    ScrollInput::View scrollView() { return {vbar, hbar, scrollX, scrollY}; }
+    // The sizes the bars' mouse handling needs, with the bars up to date.
+    ScrollView::Extent fittedExtent();
     void scrollIntoView();
 
 private:
     int measure(const std::string& text) const;
     int computeRowHeight() const;
     void drawRows(SDL_Renderer* r);
-    void handlePress(int px, int py);
 
     int widestText = 0;
     SDL_Rect placedAt{0, 0, -1, -1};  // widget rectangle the bars were placed for

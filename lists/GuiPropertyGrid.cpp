@@ -55,8 +55,6 @@ size_t characterBoundary(const std::string& text, size_t bytes) {
 GuiPropertyGrid::GuiPropertyGrid(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color colour,
                                  TTF_Font* font, FT_Face editorFace)
     : GuiObject(parent, id, x, y, w, h, colour), font(font), editorFace(editorFace), colour(colour) {
-    vbar.orientation = ScrollBar::Vertical;
-    vbar.minThumb = MinThumb;
 }
 
 GuiPropertyGrid::~GuiPropertyGrid() {
@@ -125,7 +123,7 @@ void GuiPropertyGrid::clear() {
     byName.clear();
     offset = 0;
     selected = -1;
-    vbar.dragging = false;
+    scroll.release();
     invalidate();
 }
 
@@ -173,17 +171,19 @@ void GuiPropertyGrid::setRowHeight(int height) {
 
 int GuiPropertyGrid::contentHeight() const { return clampToInt(int64_t(rows.size()) * rowH); }
 
-int GuiPropertyGrid::largestOffset() const { return std::max(0, clampToInt(int64_t(contentHeight()) - h)); }
+int GuiPropertyGrid::largestOffset() const { return ScrollView::largestOffset(contentHeight(), h); }
 
-void GuiPropertyGrid::clampOffset() { offset = std::clamp(offset, 0, largestOffset()); }
+void GuiPropertyGrid::clampOffset() { scroll.clampOffsets(0, largestOffset()); }
+
+void GuiPropertyGrid::fitBar() {
+    const int content = contentHeight();
+    scroll.chooseBars(0, content, w, h);
+    scroll.placeBars(rect(), 0, content);
+}
 
 void GuiPropertyGrid::ensureVisible(int index) {
     if (!row(index)) return;
-    const int64_t top = int64_t(index) * rowH;
-    if (top < offset)
-        offset = clampToInt(top);
-    else if (top + rowH > int64_t(offset) + h)
-        offset = clampToInt(top + rowH - h);
+    scroll.revealY(int64_t(index) * rowH, rowH, h);
     clampOffset();
     invalidate();
 }
@@ -428,10 +428,7 @@ void GuiPropertyGrid::draw(SDL_Renderer* r) {
     SDL_SetRenderDrawColor(r, 120, 120, 120, 255);
     SDL_RenderDrawLine(r, x + nameWidth, y, x + nameWidth, y + h);
 
-    const int content = contentHeight();
-    vbar.visible = content > h;
-    if (!vbar.visible) vbar.dragging = false;
-    vbar.setGeometry(x + w - ScrollBarWidth + 1, y, ScrollBarWidth - 2, h, content, h, offset);
+    fitBar();
     if (vbar.visible) {
         const SDL_Rect strip{x + w - ScrollBarWidth, y, ScrollBarWidth, h};
         SDL_SetRenderDrawColor(r, 230, 230, 230, 255);
@@ -451,25 +448,18 @@ void GuiPropertyGrid::handleEvent(GuiEvent& ev) {
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN: handlePress(e.button, e.button.x - x, e.button.y - y, ev); break;
     case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) vbar.dragging = false;
+        if (e.button.button == SDL_BUTTON_LEFT) scroll.release();
         break;
-    case SDL_MOUSEMOTION: {
-        if (!vbar.dragging) break;
-        const int content = contentHeight();
-        vbar.visible = content > h;
-        if (!vbar.visible) {
-            vbar.dragging = false;
-            break;
-        }
-        vbar.setGeometry(x + w - ScrollBarWidth + 1, y, ScrollBarWidth - 2, h, content, h, offset);
-        offset = vbar.dragTo(e.motion.y, content, h, -1);
+    case SDL_MOUSEMOTION:
+        if (!scroll.dragging()) break;
+        fitBar();
+        if (!scroll.drag(e.motion.x, e.motion.y, 0, contentHeight(), w, h)) break;  // the bar hid
         clampOffset();
         invalidate();
         break;
-    }
     case SDL_MOUSEWHEEL: {
         if (e.wheel.y == 0) break;
-        offset = clampToInt(int64_t(offset) - int64_t(e.wheel.y) * rowH);
+        scroll.wheel(e.wheel, rowH, 0, false);
         clampOffset();
         invalidate();
         const bool hadEditor = editor != nullptr;
@@ -486,14 +476,8 @@ void GuiPropertyGrid::handleEvent(GuiEvent& ev) {
 
 void GuiPropertyGrid::handlePress(const SDL_MouseButtonEvent& b, int localX, int localY, GuiEvent& ev) {
     if (localX >= w - ScrollBarWidth) {
-        const int content = contentHeight();
-        vbar.visible = content > h;
-        if (!vbar.visible) return;
-        vbar.setGeometry(x + w - ScrollBarWidth + 1, y, ScrollBarWidth - 2, h, content, h, offset);
-        if (vbar.hitThumb(b.x, b.y)) {
-            vbar.beginDrag(b.y);
-        } else {
-            offset = vbar.pageStep(b.y, offset, h);
+        fitBar();
+        if (vbar.visible && scroll.pressStrip(ScrollBar::Vertical, b.x, b.y, h)) {
             clampOffset();
             invalidate();
         }

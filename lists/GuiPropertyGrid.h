@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/GuiObject.h"
+#include "core/ScrollView.h"
 #include "lists/GuiPGProperty.h"
 #include "lists/IPGCellEditor.h"
-#include "lists/ScrollBar.h"
 
 #include <SDL2/SDL_ttf.h>
 #include <ft2build.h>
@@ -51,7 +51,10 @@ public:
     FT_Face editorFace;    // handed to the editor; not owned
     SDL_Color colour;
     EditorFactory editorFactory;  // empty: no editing in place
-    ScrollBar vbar;
+    // Vertical only: the strip on the right is kept for the bar whether it
+    // shows or not, and its track lies one pixel inside the strip.
+    ScrollView scroll{ScrollBarWidth, MinThumb, 1};
+    ScrollBar& vbar = scroll.vbar;
 
     // Adding rows; each returns the new row's index.
     int addCategory(const std::string& name);
@@ -120,13 +123,15 @@ private:
     std::unordered_map<std::string, int> byName;  // first non-category row per name
     int rowH = DefaultRowHeight;
     int nameWidth = DefaultNameColumnWidth;
-    int offset = 0;
+    int& offset = scroll.scrollY;  // pixels
     int selected = -1;
     IPGCellEditor* editor = nullptr;
     int editorRow = -1;
 
     int addRow(GuiPGProperty p);
     void clampOffset();
+    // Shows the bar when the rows overflow and places it for the offset.
+    void fitBar();
     void closeEditor();
     void toggle(int index);
     void changed(int index);

@@ -64,10 +64,6 @@ bool clipTo(SDL_Renderer* r, SDL_Rect want, bool hadClip, const SDL_Rect& outer)
 GuiTreeListCtrl::GuiTreeListCtrl(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color background,
                                  TTF_Font* font)
     : GuiObject(parent, id, x, y, w, h, background), background(background), font(font) {
-    vbar.orientation = ScrollBar::Vertical;
-    hbar.orientation = ScrollBar::Horizontal;
-    vbar.minThumb = MinThumb;
-    hbar.minThumb = MinThumb;
     rowHeight = computeRowHeight();
 }
 
@@ -322,43 +318,13 @@ int GuiTreeListCtrl::computeRowHeight() const {
 int64_t GuiTreeListCtrl::contentHeight() const { return rootCounts.total() * std::max(1, rowHeight); }
 
 int GuiTreeListCtrl::viewHeight() const {
-    return h - headerHeight() - (hbar.visible ? BarThickness : 0);
+    return scroll.viewHeight(h - headerHeight());
 }
 
 void GuiTreeListCtrl::updateBars() {
     rowHeight = computeRowHeight();
     const int header = headerHeight();
-    const int64_t contentH = contentHeight();
-    const int contentW = columnsWidth;
-    const int bodyH = h - header;
-
-    bool showV = false, showH = false;
-    int viewW = w, viewH = bodyH;
-    if (contentH > bodyH) {
-        showV = true;
-        viewW = w - BarThickness;
-        if (contentW > viewW) {
-            showH = true;
-            viewH = bodyH - BarThickness;
-        }
-    } else if (contentW > w) {
-        showH = true;
-        viewH = bodyH - BarThickness;
-        if (contentH > viewH) {
-            showV = true;
-            viewW = w - BarThickness;
-        }
-    }
-    if (!showV) vbar.dragging = false;
-    if (!showH) hbar.dragging = false;
-    vbar.visible = showV;
-    hbar.visible = showH;
-
-    scrollY = std::clamp(scrollY, 0, std::max(0, clampToInt(contentH - viewH)));
-    scrollX = std::clamp(scrollX, 0, std::max(0, clampToInt(int64_t(contentW) - viewW)));
-
-    vbar.setGeometry(x + viewW, y + header, BarThickness, viewH, clampToInt(contentH), viewH, scrollY, -1);
-    hbar.setGeometry(x, y + header + viewH, viewW, BarThickness, contentW, viewW, scrollX, -1);
+    scroll.fit(SDL_Rect{x, y + header, w, h - header}, columnsWidth, contentHeight());
     placedAt = rect();
 }
 
@@ -378,11 +344,7 @@ void GuiTreeListCtrl::scrollIntoView(int index) {
     if (p < 0) return;  // a hidden row does not scroll
     const int viewH = viewHeight();
     if (viewH < 1) return;
-    const int64_t top = int64_t(p) * rowHeight;
-    if (top < scrollY)
-        scrollY = clampToInt(top);
-    else if (top + rowHeight > int64_t(scrollY) + viewH)
-        scrollY = clampToInt(top + rowHeight - viewH);
+    scroll.revealY(int64_t(p) * rowHeight, rowHeight, viewH);
     updateBars();
     invalidate();
 }
@@ -420,7 +382,7 @@ void GuiTreeListCtrl::draw(SDL_Renderer* r) {
     drawBody(r, outer, hadClip);
     SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
 
-    ScrollBar::drawPair(r, vbar, hbar);
+    scroll.draw(r);
 }
 
 void GuiTreeListCtrl::drawHeader(SDL_Renderer* r, const SDL_Rect& outer, bool hadClip) {
@@ -527,42 +489,22 @@ void GuiTreeListCtrl::drawBody(SDL_Renderer* r, const SDL_Rect& outer, bool hadC
 // ---------------------------------------------------------------------------
 // Input
 
+ScrollView::Extent GuiTreeListCtrl::fittedExtent() {
+    ensureBars();
+    return {columnsWidth, contentHeight(), viewWidth(), viewHeight()};
+}
+
 void GuiTreeListCtrl::handleEvent(GuiEvent& ev) {
     if (ev.kind != GuiEvent::Input || !ev.sdl) return;
     const SDL_Event& e = *ev.sdl;
-    switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        hasFocus = true;
-        handlePress(e.button.x, e.button.y);
-        break;
-    case SDL_MOUSEMOTION:
-        if (!vbar.dragging && !hbar.dragging) break;
-        ensureBars();
-        ScrollInput::drag(scrollView(), e.motion.x, e.motion.y, columnsWidth, clampToInt(contentHeight()), viewWidth(),
-                          viewHeight());
-        updateBars();
-        invalidate();
-        break;
-    case SDL_MOUSEBUTTONUP: ScrollInput::release(scrollView()); break;
-    case SDL_MOUSEWHEEL:
-        ScrollInput::wheel(scrollView(), e.wheel, rowHeight < 1 ? 16 : rowHeight, WheelColumn);
-        updateBars();
-        invalidate();
-        break;
-    default: break;
-    }
+    if (e.type == SDL_MOUSEBUTTONDOWN) hasFocus = true;
+    if (scroll.rowsMouse(e, rowHeight, WheelColumn, [this] { return fittedExtent(); },
+                         [this] { updateBars(); invalidate(); }))
+        return;
+    if (e.type == SDL_MOUSEBUTTONDOWN) pressRow(e.button.x, e.button.y);
 }
 
-void GuiTreeListCtrl::handlePress(int px, int py) {
-    ensureBars();
-    bool scrolled = false;
-    if (ScrollInput::press(scrollView(), px, py, viewWidth() - WheelColumn, viewHeight() - rowHeight, scrolled)) {
-        if (scrolled) {
-            updateBars();
-            invalidate();
-        }
-        return;
-    }
+void GuiTreeListCtrl::pressRow(int px, int py) {
     const int index = rowAtPoint(px, py);
     if (index < 0) return;
     if (hitExpander(index, px))

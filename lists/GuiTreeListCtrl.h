@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/GuiObject.h"
+#include "core/ScrollView.h"
 #include "lists/FenwickTree.h"
-#include "lists/ScrollBar.h"
-#include "lists/ScrollInput.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -60,8 +59,12 @@ public:
     SDL_Color expanderColour{90, 90, 90, 255};
     TTF_Font* font;  // not owned
     int rowHeight = 20;
-    int scrollX = 0, scrollY = 0;
-    ScrollBar vbar, hbar;
+    ScrollView scroll{BarThickness, MinThumb};
+    // The view's offsets (pixels) and bars under the names owners know.
+    int& scrollX = scroll.scrollX;
+    int& scrollY = scroll.scrollY;
+    ScrollBar& vbar = scroll.vbar;
+    ScrollBar& hbar = scroll.hbar;
     int selected = -1;
 
     bool getValue(std::string& out) override;
@@ -115,7 +118,7 @@ public:
     void updateBars();
 
     int headerHeight() const { return columns.empty() ? 0 : rowHeight; }
-    int viewWidth() const { return vbar.visible ? w - BarThickness : w; }
+    int viewWidth() const { return scroll.viewWidth(w); }
     int viewHeight() const;
     // Visible row under a window point inside the body, or -1.
     int rowAtPoint(int px, int py);
@@ -142,7 +145,8 @@ private:
 
     int computeRowHeight() const;
     void ensureBars();
-    ScrollInput::View scrollView() { return {vbar, hbar, scrollX, scrollY}; }
+    // The sizes the bars' mouse handling needs, with the bars up to date.
+    ScrollView::Extent fittedExtent();
     int64_t contentHeight() const;
     void scrollIntoView(int index);
     // Adds delta to the row's `shown` and carries it up to the first
@@ -154,5 +158,6 @@ private:
     void drawHeader(SDL_Renderer* r, const SDL_Rect& clipOuter, bool hadClip);
     void drawBody(SDL_Renderer* r, const SDL_Rect& clipOuter, bool hadClip);
     void drawExpander(SDL_Renderer* r, int bx, int by, bool expanded);
-    void handlePress(int px, int py);
+    // A press off the bars: the expander toggles, elsewhere the row is selected.
+    void pressRow(int px, int py);
 };

@@ -75,10 +75,6 @@ GuiTextCtrl::GuiTextCtrl(GuiObject* parent, int id, int x, int y, int w, int h, 
       clock([] { return uint32_t(SDL_GetTicks()); }) {
     if (password) multiLine = false;
     if (!multiLine) wordWrap = false;
-    vbar.orientation = ScrollBar::Vertical;
-    vbar.minThumb = MinThumb;
-    hbar.orientation = ScrollBar::Horizontal;
-    hbar.minThumb = MinThumb;
     if (face)
         for (int i = 0; i < face->num_charmaps; ++i)
             std::printf("Charmap %d: platform_id = %d, encoding_id = %d\n", i, face->charmaps[i]->platform_id,
@@ -290,31 +286,16 @@ int GuiTextCtrl::roundToLines(int offset) const { return floorDiv(offset, lineHe
 int GuiTextCtrl::maxScrollY() const { return roundToLines(std::max(0, contentHeight() - viewHeight())); }
 
 void GuiTextCtrl::clampScroll() {
-    const int maxX = wordWrap ? 0 : std::max(0, contentWidth() - viewWidth());
-    scrollX = std::clamp(scrollX, 0, maxX);
-    scrollY = std::clamp(scrollY, 0, maxScrollY());
+    scroll.clampOffsets(wordWrap ? 0 : ScrollView::largestOffset(contentWidth(), viewWidth()), maxScrollY());
 }
 
 void GuiTextCtrl::updateScrollBars() {
     const int cw = contentWidth(), ch = contentHeight();
-    int viewW = w, viewH = h;
-    if (ch > h) {
-        viewW = w - BarThickness;
-        viewH = cw > w ? h - BarThickness : h;
-    } else if (cw > w) {
-        viewH = h - BarThickness;
-    }
-    vbar.visible = viewH < ch;
-    hbar.visible = viewW < cw && !wordWrap;
+    // Wrapped text never scrolls sideways, but a line too long to wrap still
+    // takes the horizontal bar's room into the choice of the vertical one.
+    scroll.chooseBars(cw, ch, w, h, !wordWrap);
     clampScroll();
-    if (vbar.visible)
-        vbar.setGeometry(x + viewWidth(), y, BarThickness, viewHeight(), ch, viewHeight(), scrollY, maxScrollY());
-    else
-        vbar.dragging = false;
-    if (hbar.visible)
-        hbar.setGeometry(x, y + viewHeight(), viewWidth(), BarThickness, cw, viewWidth(), scrollX, -1);
-    else
-        hbar.dragging = false;
+    scroll.placeBars(rect(), cw, ch, -1, maxScrollY());
 }
 
 void GuiTextCtrl::scrolled() {
@@ -365,7 +346,7 @@ void GuiTextCtrl::handleEvent(GuiEvent& ev) {
     if (mayEdit) model.markUnchanged();
 
     switch (e.type) {
-    case SDL_MOUSEWHEEL: handleWheel(e.wheel.x, e.wheel.y); break;
+    case SDL_MOUSEWHEEL: handleWheel(e.wheel); break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) handlePress(e.button.x, e.button.y);
         break;
@@ -385,13 +366,9 @@ void GuiTextCtrl::handleEvent(GuiEvent& ev) {
     if (mayEdit && onChange && model.changedSinceMark()) onChange();
 }
 
-void GuiTextCtrl::handleWheel(int dx, int dy) {
+void GuiTextCtrl::handleWheel(const SDL_MouseWheelEvent& wheel) {
     if (!multiLine) return;
-    scrollY = clampToInt(int64_t(scrollY) - int64_t(dy) * lineHeight());
-    if (dx == 0 && (SDL_GetModState() & KMOD_SHIFT))
-        scrollX = clampToInt(int64_t(scrollX) - int64_t(dy) * TabAdvance);
-    else
-        scrollX = clampToInt(int64_t(scrollX) - int64_t(dx) * TabAdvance);
+    scroll.wheel(wheel, lineHeight(), TabAdvance);
     invalidate();
     updateScrollBars();
 }
@@ -404,25 +381,10 @@ void GuiTextCtrl::resetCaretClock() {
 void GuiTextCtrl::handlePress(int px, int py) {
     if (window && window->engine) window->engine->setTextTarget(this);
     hasFocus = true;
-    if (vbar.visible && vbar.hitTrack(px, py)) {
+    bool paged = false;
+    if (scroll.press(px, py, viewWidth() - TabAdvance, viewHeight() - lineHeight(), paged)) {
         barPressed = true;
-        if (vbar.hitThumb(px, py)) {
-            vbar.beginDrag(py);
-        } else {
-            scrollY = vbar.pageStep(py, scrollY, std::max(1, viewHeight() - lineHeight()));
-            updateScrollBars();
-        }
-        invalidate();
-        return;
-    }
-    if (hbar.visible && hbar.hitTrack(px, py)) {
-        barPressed = true;
-        if (hbar.hitThumb(px, py)) {
-            hbar.beginDrag(px);
-        } else {
-            scrollX = hbar.pageStep(px, scrollX, std::max(1, viewWidth() - TabAdvance));
-            updateScrollBars();
-        }
+        if (paged) updateScrollBars();
         invalidate();
         return;
     }
@@ -452,9 +414,8 @@ void GuiTextCtrl::handlePress(int px, int py) {
 }
 
 void GuiTextCtrl::handleMotion(int px, int py) {
-    if (vbar.dragging || hbar.dragging) {
-        if (vbar.dragging) scrollY = roundToLines(vbar.dragTo(py, contentHeight(), viewHeight()));
-        if (hbar.dragging) scrollX = hbar.dragTo(px, contentWidth(), viewWidth());
+    if (scroll.drag(px, py, contentWidth(), contentHeight(), viewWidth(), viewHeight())) {
+        if (vbar.dragging) scrollY = roundToLines(scrollY);
         invalidate();
         updateScrollBars();
         return;
@@ -472,7 +433,7 @@ void GuiTextCtrl::handleRelease(int px, int py, int button) {
     // buttons, and releases this control never saw the press of, leave the
     // selection alone.
     if (button != SDL_BUTTON_LEFT) return;
-    vbar.dragging = hbar.dragging = false;
+    scroll.release();
     if (barPressed) {
         barPressed = false;
         return;
@@ -685,7 +646,7 @@ void GuiTextCtrl::draw(SDL_Renderer* r) {
         SDL_RenderSetClipRect(r, hadClip ? &oldClip : nullptr);
     }
 
-    if (multiLine) ScrollBar::drawPair(r, vbar, hbar);
+    if (multiLine) scroll.draw(r);
 }
 
 void GuiTextCtrl::drawSelection(SDL_Renderer* r, const SDL_Rect& view) {

@@ -3,7 +3,7 @@
 #include "core/GuiObject.h"
 #include "core/ITimedWidget.h"
 #include "core/IEditable.h"
-#include "lists/ScrollBar.h"
+#include "core/ScrollView.h"
 #include "text/TextEditModel.h"
 #include "text/TextLayout.h"
 
@@ -58,8 +58,12 @@ public:
     uint32_t lastClickTicks = 0;
     int lastClickX = -1, lastClickY = -1;
     bool wordSelectActive = false;
-    int scrollX = 0, scrollY = 0;
-    ScrollBar vbar, hbar;
+    ScrollView scroll{BarThickness, MinThumb};
+    // The view's offsets (pixels; vertically whole lines) and bars.
+    int& scrollX = scroll.scrollX;
+    int& scrollY = scroll.scrollY;
+    ScrollBar& vbar = scroll.vbar;
+    ScrollBar& hbar = scroll.hbar;
     bool barPressed = false;
     bool multiLine, readOnly, password, wordWrap;
     // The text, kept with a gap at the last edit (text/TextBuffer.h); it
@@ -116,8 +120,8 @@ public:
     int ascent() const { return textLayout.ascent(); }
     int contentWidth() const;
     int contentHeight() const;
-    int viewWidth() const { return vbar.visible ? w - BarThickness : w; }
-    int viewHeight() const { return hbar.visible ? h - BarThickness : h; }
+    int viewWidth() const { return scroll.viewWidth(w); }
+    int viewHeight() const { return scroll.viewHeight(h); }
     // Largest vertical offset: the content below the view, in whole lines.
     int maxScrollY() const;
 
@@ -143,7 +147,7 @@ private:
     void handlePress(int px, int py);
     void handleMotion(int px, int py);
     void handleRelease(int px, int py, int button);
-    void handleWheel(int dx, int dy);
+    void handleWheel(const SDL_MouseWheelEvent& wheel);
     void handleKey(SDL_Keycode sym, Uint16 mod);
     bool handleCtrlKey(SDL_Keycode sym);
     bool handlePlainKey(SDL_Keycode sym, bool shift);

@@ -244,6 +244,26 @@ TEST_F(TextLayout, WheelScrollsWholeLinesWithinTheContent) {
     EXPECT_EQ(one->scrollY, 0);
 }
 
+TEST_F(TextLayout, ShiftTurnsTheWheelSidewaysWithoutScrollingDown) {
+    GuiTextCtrl* t = make(ML, 10, 10, 200, 100);
+    std::string s;
+    for (int i = 0; i < 30; ++i) s += std::string(60, 'W') + "\n";
+    t->setText(s);
+    const int h = t->lineHeight();
+    dispatch(wheel(50, 50, -2));
+    ASSERT_EQ(t->scrollY, 2 * h);
+    SDL_SetModState(KMOD_LSHIFT);
+    dispatch(wheel(50, 50, -1));
+    SDL_SetModState(KMOD_NONE);
+    EXPECT_EQ(t->scrollX, GuiTextCtrl::TabAdvance);
+    EXPECT_EQ(t->scrollY, 2 * h);
+    SDL_SetModState(KMOD_LSHIFT);
+    dispatch(wheel(50, 50, 3));
+    SDL_SetModState(KMOD_NONE);
+    EXPECT_EQ(t->scrollX, 0);
+    EXPECT_EQ(t->scrollY, 2 * h);
+}
+
 TEST_F(TextLayout, ScrollBarTrackPagesAndThumbDrags) {
     GuiTextCtrl* t = make(ML, 10, 10, 200, 100);
     std::string s;

@@ -1,4 +1,4 @@
-#include "lists/ScrollBar.h"
+#include "core/ScrollBar.h"
 
 #include <gtest/gtest.h>
 

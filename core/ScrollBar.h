@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-// A scroll bar embedded by a scrolling widget, one per direction. It is not a
-// widget: the owner places it, keeps the scroll offset itself, forwards
-// presses and drags and draws the bar inside its own draw. The record only
-// converts between offsets and thumb positions.
+// A scroll bar, one per direction. It is not a widget: a ScrollView holds
+// two of them beside the offsets, places them, forwards presses and drags to
+// them and draws them inside its owner's draw. The record only converts
+// between offsets and thumb positions; every operation costs O(1).
 struct ScrollBar {
     enum Orientation : int { Vertical = 0, Horizontal = 1 };
 
