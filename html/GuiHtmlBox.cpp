@@ -25,10 +25,7 @@ GuiHtmlBox::GuiHtmlBox(GuiObject* parent, int id, int x, int y, int w, int h, SD
     : GuiObject(parent, id, x, y, w, h, background),
       pageRenderer(renderer),
       background(background),
-      fonts(&GuiEngine::loadFont) {
-    vbar.orientation = ScrollBar::Vertical;
-    vbar.minThumb = MinThumb;
-}
+      fonts(&GuiEngine::loadFont) {}
 
 GuiHtmlBox::~GuiHtmlBox() {
     // Strips go to the renderer's graveyard: it may still have copies of
@@ -63,14 +60,9 @@ void GuiHtmlBox::relayout() {
 }
 
 void GuiHtmlBox::updateBar() {
-    scrollY = std::clamp(scrollY, 0, std::max(0, docHeight() - h));
-    if (docHeight() > h) {
-        vbar.visible = true;
-        vbar.setGeometry(x + w - BarThickness, y, BarThickness, h, docHeight(), h, scrollY, -1);
-    } else {
-        vbar.visible = false;
-        vbar.dragging = false;
-    }
+    scroll.chooseBars(0, docHeight(), w, h);
+    scroll.clampOffsets(0, ScrollView::largestOffset(docHeight(), h));
+    scroll.placeBars(rect(), 0, docHeight());
     barPlacedAt = rect();
 }
 
@@ -167,7 +159,7 @@ void GuiHtmlBox::draw(SDL_Renderer* r) {
         drawSelection(r, scrollY, viewBottom);
         SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
     }
-    if (vbar.visible) vbar.draw(r);
+    scroll.draw(r);
 }
 
 void GuiHtmlBox::drawSelection(SDL_Renderer* r, int viewTop, int viewBottom) {
@@ -217,8 +209,7 @@ void GuiHtmlBox::handleEvent(GuiEvent& ev) {
         handlePress(e.button.x, e.button.y);
         break;
     case SDL_MOUSEMOTION:
-        if (vbar.dragging) {
-            scrollY = vbar.dragTo(e.motion.y, docHeight(), h);
+        if (scroll.drag(e.motion.x, e.motion.y, 0, docHeight(), w, h)) {
             updateBar();
             invalidate();
         } else if (selecting) {
@@ -230,7 +221,7 @@ void GuiHtmlBox::handleEvent(GuiEvent& ev) {
         }
         break;
     case SDL_MOUSEBUTTONUP: {
-        vbar.dragging = false;
+        scroll.release();
         if (!selecting) break;
         selecting = false;
         const int64_t dx = int64_t(e.button.x) - pressX, dy = int64_t(e.button.y) - pressY;
@@ -245,7 +236,7 @@ void GuiHtmlBox::handleEvent(GuiEvent& ev) {
             SDL_SetClipboardText(selectedText().c_str());
         break;
     case SDL_MOUSEWHEEL:
-        scrollY = clampToInt(int64_t(scrollY) - int64_t(e.wheel.y) * WheelStep);
+        scroll.wheel(e.wheel, WheelStep, 0, false);
         updateBar();
         invalidate();
         break;
@@ -256,11 +247,9 @@ void GuiHtmlBox::handleEvent(GuiEvent& ev) {
 void GuiHtmlBox::handlePress(int mx, int my) {
     if (laidOutWidth != w) relayout();
     if (!sameRect(barPlacedAt, rect()) || laidOutWidth != w) updateBar();
-    if (vbar.visible && vbar.hitTrack(mx, my)) {
-        if (vbar.hitThumb(mx, my)) {
-            vbar.beginDrag(my);
-        } else {
-            scrollY = vbar.pageStep(my, scrollY, std::max(1, h - 20));
+    bool paged = false;
+    if (scroll.press(mx, my, 0, std::max(1, h - 20), paged)) {
+        if (paged) {
             updateBar();
             invalidate();
         }

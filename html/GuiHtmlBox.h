@@ -5,7 +5,7 @@
 #include "html/HtmlFonts.h"
 #include "html/HtmlLayout.h"
 #include "html/HtmlPageCache.h"
-#include "core/ScrollBar.h"
+#include "core/ScrollView.h"
 
 #include <functional>
 #include <string>
@@ -45,9 +45,10 @@ public:
 
     std::vector<HtmlBlock> blocks;
     HtmlLayout page;  // words, pictures, markers, table lines and links
-    int scrollY = 0;
+    ScrollView scroll{BarThickness, MinThumb};  // the vertical bar; the strip is always kept
+    int& scrollY = scroll.scrollY;
     int laidOutWidth = -1;
-    ScrollBar vbar;
+    ScrollBar& vbar = scroll.vbar;
     SDL_Renderer* pageRenderer;
     SDL_Color background;
     HtmlLayout::Position selAnchor, selEnd;
