@@ -40,7 +40,7 @@ void GuiApplication::handleCommand(AppWindow* w, GuiEvent& ev) {
     if (ev.commandId == CmdModalClosed) {
         // A dialog that reports its end without having left the modal state
         // is ended here, and the program hears of it once more.
-        if (w->root && endModal(w->root)) w->root->postCommand(CmdModalClosed, 4711, 0, w->root);
+        if (w->root && endModal(w->root)) w->root->postCommand(CmdModalClosed, EndedByLoopValue, 0, w->root);
         closeWindowLater(ev.windowId);
         return;
     }

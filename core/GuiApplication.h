@@ -23,6 +23,9 @@ class GuiApplication : public GuiEngine {
 public:
     // The low 16 bits of a command value that ends the program ("Beenden").
     static constexpr int QuitValue = 65534;
+    // The value of the second CmdModalClosed the loop posts when a dialog
+    // reported its end without having left the modal state.
+    static constexpr int EndedByLoopValue = 4711;
 
     void renderWindow(AppWindow* w) final;
     void handleEvent(AppWindow* w, GuiEvent& ev) final;
