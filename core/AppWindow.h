@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL2/SDL.h>
+// The backing store is a cairo surface a program may draw on.
 #include <cairo.h>
 
 #include <cstdint>

@@ -1,5 +1,8 @@
 #include "core/EngineFonts.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include "core/TextImageCache.h"
 
 #include <libintl.h>

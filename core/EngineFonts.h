@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/FreeTypeHandles.h"
+
 #include <SDL2/SDL_ttf.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <cstddef>
 #include <string>

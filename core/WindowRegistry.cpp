@@ -6,6 +6,7 @@
 #include "core/TextureGraveyard.h"
 
 #include <SDL2/SDL_log.h>
+#include <cairo.h>
 #include <dlfcn.h>
 
 #include <algorithm>

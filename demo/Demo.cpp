@@ -37,6 +37,8 @@
 #include "text/GuiSearchCtrl.h"
 #include "text/GuiTextCtrl.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>

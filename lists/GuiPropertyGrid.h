@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/FreeTypeHandles.h"
+
 #include "core/GuiObject.h"
 #include "core/ScrollView.h"
 #include "lists/GuiPGProperty.h"
 #include "lists/IPGCellEditor.h"
 
 #include <SDL2/SDL_ttf.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <functional>
 #include <string>

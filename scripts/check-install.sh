@@ -12,6 +12,20 @@ prefix="$tmp/prefix"
 
 cmake --install build --prefix "$prefix" >/dev/null
 
+# Only the public headers are installed, and every header they include is.
+inc="$prefix/include/tarvexkit"
+for internal in core/Painter.h core/TextImageCache.h text/GlyphCache.h lists/TextWidthCache.h html/HtmlParser.h \
+                automation/DemoCommand.h; do
+  if [ -e "$inc/$internal" ]; then echo "internal header installed: $internal"; exit 1; fi
+done
+find "$inc" -name '*.h' | while read -r header; do
+  sed -n 's/^#include "\([^"]*\)".*/\1/p' "$header" | while read -r included; do
+    case "$included" in
+    */*) [ -e "$inc/$included" ] || { echo "$header includes $included, which is not installed"; exit 1; } ;;
+    esac
+  done
+done
+
 # A separate CMake project that knows only the installed package.
 cmake -S examples/hello -B "$tmp/with-cmake" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$tmp/with-cmake" -j "$(nproc)" >/dev/null

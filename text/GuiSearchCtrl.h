@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/GuiObject.h"
+#include "core/FreeTypeHandles.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "core/GuiObject.h"
 
 #include <functional>
 #include <string>

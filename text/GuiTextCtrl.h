@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/FreeTypeHandles.h"
+
 #include "core/GuiObject.h"
 #include "core/ITimedWidget.h"
 #include "core/IEditable.h"
 #include "core/ScrollView.h"
 #include "text/TextEditModel.h"
 #include "text/TextLayout.h"
-
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <cstdint>
 #include <functional>

@@ -3,6 +3,7 @@
 #include "text/GlyphRecords.h"
 #include "text/TextEditModel.h"
 
+// Lines are laid out with FreeType glyph metrics.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
