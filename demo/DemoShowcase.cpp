@@ -25,6 +25,10 @@
 #include <string>
 #include <vector>
 
+// Sections: column 1 (buttons to labels, with the sizer panel); column 2
+// (list, search, image panel, scrolled panel); the status bar; the helpers
+// every showcase part builds with.
+
 using C = DemoColours;
 
 DemoShowcase::DemoShowcase(Demo& demo) : demo(demo), root(mainWindow->root) {}
