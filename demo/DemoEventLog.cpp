@@ -5,6 +5,7 @@
 #include "core/GuiEvent.h"
 #include "core/GuiWindow.h"
 #include "demo/DemoColours.h"
+#include "demo/DemoIds.h"
 #include "demo/DemoShowcase.h"
 #include "dialogs/GuiColorPickerDialog.h"
 #include "dialogs/GuiFileDialog.h"
@@ -41,16 +42,16 @@ std::string dialogValueLine(const GuiEvent& ev) {
     if (!source) return "";
     const std::string prefix = std::string(source->className()) + ": ";
     if (auto* file = dynamic_cast<GuiFileDialog*>(source)) {
-        if (ev.value == 1 && file->isAccepted() && !file->getSelectedPath().empty())
+        if (ev.value == DemoIds::DialogAccept && file->isAccepted() && !file->getSelectedPath().empty())
             return prefix + GuiFileDialog::displayText(file->getSelectedPath());
         return prefix + "abgebrochen";
     }
     if (auto* picker = dynamic_cast<GuiColorPickerDialog*>(source)) {
-        if (ev.value == 1 && picker->isAccepted()) return prefix + GuiColorPickerDialog::hexText(picker->getColour());
+        if (ev.value == DemoIds::DialogAccept && picker->isAccepted()) return prefix + GuiColorPickerDialog::hexText(picker->getColour());
         return prefix + "abgebrochen";
     }
     if (auto* input = dynamic_cast<GuiInputDialog*>(source)) {
-        if (ev.value == 1 && input->isAccepted()) return prefix + input->text();
+        if (ev.value == DemoIds::DialogAccept && input->isAccepted()) return prefix + input->text();
         return prefix + "abgebrochen";
     }
     return "";

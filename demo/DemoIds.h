@@ -34,7 +34,7 @@ struct DemoIds {
     static constexpr int InputMultiLine = 8203;
 
     // The test dialog's buttons: the application's modal rules make 1
-    // accept and 0 cancel.
+    // accept and 0 cancel. An accepted dialog ends with the value 1 too.
     static constexpr int DialogAccept = 1;
     static constexpr int DialogCancel = 0;
 
