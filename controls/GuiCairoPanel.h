@@ -4,6 +4,7 @@
 #include "core/ITimedWidget.h"
 #include "core/IWindowResizeFollower.h"
 
+// Programs draw on the panel with cairo, so its header comes along.
 #include <cairo.h>
 
 #include <cstdint>

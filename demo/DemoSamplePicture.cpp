@@ -1,0 +1,16 @@
+#include "demo/DemoSamplePicture.h"
+
+const char* DemoSamplePicture::base64() {
+    return
+        "iVBORw0KGgoAAAANSUhEUgAAABgAAAAYCAYAAADgdz34AAAABmJLR0QA/wD/AP+gvaeTAAACzUlEQVRIiaWWS0iUURTHf/fO9NQM"
+        "jSKLIRrHlLCHA2qJRGqk9IAUUhcuk2jRoiwxcCMolg9aSLSoVkllLQwrmGpmEz3QcigSwbf2UnpJmWU5890WPtD5Zr75orO855z/"
+        "7577nXvuJwCSTrbbfNJyHqX2Aiv4PxtX4MGiyrtrU7pF0sl2m0/Il0BMuMzY5Z8AGPm52gxozKq0bdaZnYcVB6hLrweg2H3OTHi0"
+        "X8oG68yxmLKllj9mQwFQihxJwJnbIkcpcLiQQjMtJIVGgcOFLXI00BUlA1cyYr1UplygKrVRB/G8T8PzPk0nXpXaSGXKBTJivTq4"
+        "NXChuS+XLTG95NndTPiWUt1xdM53sbNIJ3DGeYk8u5uWgT009+WGB2hKUtF+nB++ZSglEUJxaKOHwrj7JEQPANA9Zqe5P4fbg9lo"
+        "ysLVnoOc9R5BU7oDQSSWvlC61Xnl1+5sYP+GR0H994Z3UfasNKjwnEZID5Bvd4cUB9i/4RH5dreRhDHgcNwDw2QzMVaAdREfqUuv"
+        "Z4mcAqa75WJnEfErh8MCHFFvADiWdIPs9W0A/NYWcfrpKT5MrDGuQCkRFhAuxPAjN+89xdZV3YYCrz4nUvSwLqTfsIKbQfo60G71"
+        "5xj6DQEtg1m0DmaG9LcOZdIymGUI0F00mO7/cudllJKUt53gyWgyBQ4Xm2cuWteYnZt9udwZ3k158hWE0EJeNB1gdrbk2d009RxA"
+        "KUHrUCatQ8ErkcJP8aa7RFp/UdF+XAfRAQodrrnZUuMtWeA7lnQDWDiTarwlRFgnybO7ef01nuu9+4wBj0ecVHcc5VrvPt1uZvt8"
+        "PmB2dnWNxfF4xKmr0AqMM+9NePtjLU09B3SBRqYpGSrnm1TgMSs06V/MpH+xabCA+yKh7HmC8ItnQHS4hH989L/4LL7tAqZ/W/xS"
+        "NihFDhBleovB7bsA15TFV9pXu+PdX5A3CVBvs0O5AAAAAElFTkSuQmCC";
+}
