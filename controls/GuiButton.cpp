@@ -1,6 +1,7 @@
 #include "controls/GuiButton.h"
 
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 #include "core/GuiWindow.h"
 #include "core/ValueText.h"
@@ -115,7 +116,7 @@ std::optional<uint32_t> GuiButton::nextTickAt(uint32_t) {
 }
 
 void GuiButton::drawFrameAndFace(SDL_Renderer* r) {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    Palette::setDrawColour(r, Palette::Black);
     // Two pixels wide with clipped corners; the right and bottom lines lie on
     // x + w and y + h.
     SDL_RenderDrawLine(r, x + 1, y, x + w - 1, y);
@@ -128,25 +129,25 @@ void GuiButton::drawFrameAndFace(SDL_Renderer* r) {
     SDL_RenderDrawLine(r, x + w - 1, y + 1, x + w - 1, y + h - 1);
 
     if (bgColor.a != 0) {
-        SDL_SetRenderDrawColor(r, bgColor.r, bgColor.g, bgColor.b, bgColor.a);
+        Palette::setDrawColour(r, bgColor);
         const SDL_Rect face{x + 2, y + 2, w - 3, h - 3};
         Painter::fillRect(r, &face);
         return;
     }
 
     if (pressed)
-        SDL_SetRenderDrawColor(r, 192, 192, 192, 255);
+        Palette::setDrawColour(r, Palette::ButtonFace);
     else
-        SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+        Palette::setDrawColour(r, Palette::White);
     SDL_RenderDrawLine(r, x + 2, y + 2, x + w - 3, y + 2);
     SDL_RenderDrawLine(r, x + 2, y + 3, x + w - 4, y + 3);
     SDL_RenderDrawLine(r, x + 2, y + 2, x + 2, y + h - 3);
     SDL_RenderDrawLine(r, x + 3, y + 2, x + 3, y + h - 4);
 
     if (pressed)
-        SDL_SetRenderDrawColor(r, 192, 192, 192, 255);
+        Palette::setDrawColour(r, Palette::ButtonFace);
     else
-        SDL_SetRenderDrawColor(r, 128, 128, 128, 255);
+        Palette::setDrawColour(r, Palette::ButtonShadow);
     SDL_RenderDrawLine(r, x + 2, y + h - 2, x + w - 3, y + h - 2);
     SDL_RenderDrawLine(r, x + 3, y + h - 3, x + w - 3, y + h - 3);
     SDL_RenderDrawLine(r, x + w - 2, y + 2, x + w - 2, y + h - 2);

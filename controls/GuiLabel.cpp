@@ -1,5 +1,6 @@
 #include "controls/GuiLabel.h"
 
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 
 #include <algorithm>
@@ -171,7 +172,7 @@ const char* GuiLabel::className() { return "GuiLabel"; }
 void GuiLabel::handleEvent(GuiEvent&) {}
 
 void GuiLabel::draw(SDL_Renderer* r) {
-    const SDL_Color ink = (flags & TextInColour) ? colour : SDL_Color{0, 0, 0, 255};
+    const SDL_Color ink = (flags & TextInColour) ? colour : Palette::Black;
     if (!(flags & Wrap)) {
         TextImage image = cachedText(r, font, displayText(), ink);
         if (!image) return;

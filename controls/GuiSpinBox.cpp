@@ -1,6 +1,7 @@
 #include "controls/GuiSpinBox.h"
 
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 #include "core/ValueText.h"
 
@@ -177,15 +178,15 @@ void GuiSpinBox::handleEvent(GuiEvent& ev) {
 void GuiSpinBox::draw(SDL_Renderer* r) {
     if (!r) return;
     const SDL_Rect whole = rect();
-    SDL_SetRenderDrawColor(r, bgColor.r, bgColor.g, bgColor.b, bgColor.a);
+    Palette::setDrawColour(r, bgColor);
     Painter::fillRect(r, &whole);
     Painter::fillRect(r, &upRect);
     Painter::fillRect(r, &downRect);
-    SDL_SetRenderDrawColor(r, 180, 180, 180, 255);
+    Palette::setDrawColour(r, Palette::PressedArrow);
     if (upPressed) Painter::fillRect(r, &upRect);
     if (downPressed) Painter::fillRect(r, &downRect);
 
-    SDL_SetRenderDrawColor(r, lineColour.r, lineColour.g, lineColour.b, lineColour.a);
+    Palette::setDrawColour(r, lineColour);
     SDL_RenderDrawRect(r, &whole);
     const int sepX = x + w - 1 - buttonWidth;
     SDL_RenderDrawLine(r, sepX, y + 1, sepX, y + h - 2);

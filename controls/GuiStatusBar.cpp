@@ -1,6 +1,7 @@
 #include "controls/GuiStatusBar.h"
 
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 
 #include <algorithm>
@@ -93,13 +94,13 @@ void GuiStatusBar::followWindowResize(SDL_Renderer*, int, int, int, int newH) {
 
 void GuiStatusBar::draw(SDL_Renderer* r) {
     if (!r) return;
-    SDL_SetRenderDrawColor(r, bgColor.r, bgColor.g, bgColor.b, bgColor.a);
+    Palette::setDrawColour(r, bgColor);
     const SDL_Rect bar = rect();
     Painter::fillRect(r, &bar);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    Palette::setDrawColour(r, Palette::Black);
     SDL_RenderDrawLine(r, x, y, x + w - 1, y);
 
-    SDL_SetRenderDrawColor(r, 160, 160, 160, 255);
+    Palette::setDrawColour(r, Palette::StatusDivider);
     for (size_t i = 0; i + 1 < fields.size(); ++i) {
         const int sx = x + fields[i].offset + fields[i].actualWidth - 1;
         SDL_RenderDrawLine(r, sx, y + 3, sx, y + h - 3);

@@ -9,6 +9,7 @@
 #include "core/IMenuBarRouting.h"
 #include "core/IWindowResizeFollower.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/SyntheticEvent.h"
 #include "core/TextImageCache.h"
 #include "core/TextureGraveyard.h"
@@ -353,9 +354,9 @@ void GuiWindow::drawTooltip(SDL_Renderer* r) {
     if (box.y + box.h > h) box.y = h - box.h;
     box.x = std::max(box.x, 0);
     box.y = std::max(box.y, 0);
-    SDL_SetRenderDrawColor(r, 255, 255, 225, 255);
+    Palette::setDrawColour(r, Palette::Tooltip);
     Painter::fillRect(r, &box);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    Palette::setDrawColour(r, Palette::Black);
     SDL_RenderDrawRect(r, &box);
     TextImage image = cachedBlackText(r, defaultFont, text);
     if (image) blit(r, image, box.x + 6, box.y + 3);
@@ -387,7 +388,7 @@ bool GuiWindow::ensureTexture(SDL_Renderer* r, SDL_Texture*& tex, int tw, int th
 }
 
 void GuiWindow::draw(SDL_Renderer* r) {
-    SDL_SetRenderDrawColor(r, bgColor.r, bgColor.g, bgColor.b, bgColor.a);
+    Palette::setDrawColour(r, bgColor);
     Painter::fillTarget(r);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 
@@ -433,7 +434,7 @@ void GuiWindow::drawChildCached(SDL_Renderer* r, GuiObject* child) {
     if (child->dirty) {
         SDL_SetRenderTarget(r, scratch);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        Palette::setDrawColour(r, Palette::Clear);
         Painter::fillRect(r, &rc);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         Painter::watchOpacity(r, rc);

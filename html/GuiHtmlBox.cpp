@@ -2,6 +2,7 @@
 
 #include "core/GuiEngine.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/ValueText.h"
 #include "html/HtmlParser.h"
 #include "html/HtmlPictureLoader.h"
@@ -141,7 +142,7 @@ void GuiHtmlBox::draw(SDL_Renderer* r) {
     }
 
     const SDL_Rect all = rect();
-    SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
+    Palette::setDrawColour(r, background);
     Painter::fillRect(r, &all);
 
     // Keep a clip the caller set (a scrolled container) and narrow it.
@@ -167,7 +168,7 @@ void GuiHtmlBox::drawSelection(SDL_Renderer* r, int viewTop, int viewBottom) {
     HtmlLayout::Position a = selAnchor, b = selEnd;
     if (b < a) std::swap(a, b);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, SelectionColour.r, SelectionColour.g, SelectionColour.b, SelectionColour.a);
+    Palette::setDrawColour(r, SelectionColour);
     auto [firstLine, lastLine] = page.linesIn(viewTop, viewBottom);
     for (size_t l = firstLine; l < lastLine; ++l) {
         const HtmlLayout::Line& line = page.lines[l];

@@ -1,6 +1,7 @@
 #include "lists/GuiListCtrl.h"
 
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 #include "lists/TextWidthCache.h"
 
@@ -188,7 +189,7 @@ int GuiListCtrl::rowAt(int px, int py) {
 void GuiListCtrl::draw(SDL_Renderer* r) {
     if (!r) return;
     const SDL_Rect all = rect();
-    SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
+    Palette::setDrawColour(r, background);
     Painter::fillRect(r, &all);
     ensureBars();
 
@@ -218,7 +219,7 @@ void GuiListCtrl::drawRows(SDL_Renderer* r) {
         const bool isSelected = row == selected;
         const SDL_Color fill = isSelected ? selectionColour : background;
         const SDL_Rect band{x, top, viewW, rowHeight};
-        SDL_SetRenderDrawColor(r, fill.r, fill.g, fill.b, fill.a);
+        Palette::setDrawColour(r, fill);
         Painter::fillRect(r, &band);
 
         const std::string& text = items[size_t(row)].text;

@@ -2,6 +2,7 @@
 
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 #include "core/ValueText.h"
 #include "lists/TextWidthCache.h"
@@ -13,12 +14,7 @@
 
 namespace {
 
-constexpr uint32_t kThumbColour = 0xFFB4B4B4;  // (180, 180, 180, 255)
-constexpr SDL_Color kTextColour{20, 20, 20, 255};
-
 int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
-
-void setColour(SDL_Renderer* r, SDL_Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a); }
 
 bool isEditableType(GuiPGType t) {
     return t == GuiPGType::String || t == GuiPGType::Integer || t == GuiPGType::Number;
@@ -389,9 +385,9 @@ void GuiPropertyGrid::draw(SDL_Renderer* r) {
     if (!r) return;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     const SDL_Rect all = rect();
-    setColour(r, colour);
+    Palette::setDrawColour(r, colour);
     Painter::fillRect(r, &all);
-    SDL_SetRenderDrawColor(r, 80, 80, 80, 255);
+    Palette::setDrawColour(r, Palette::Outline);
     SDL_RenderDrawRect(r, &all);
 
     const bool hadClip = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
@@ -411,30 +407,30 @@ void GuiPropertyGrid::draw(SDL_Renderer* r) {
             const GuiPGProperty& p = rows[size_t(i)];
             const SDL_Rect rr{x, rowRect(i).y, w - ScrollBarWidth, rowH};
             if (p.type == GuiPGType::Category)
-                SDL_SetRenderDrawColor(r, 210, 210, 210, 255);
+                Palette::setDrawColour(r, Palette::PropertyCategory);
             else if (i == selected)
-                SDL_SetRenderDrawColor(r, 190, 220, 255, 255);
+                Palette::setDrawColour(r, Palette::PropertySelection);
             else
-                SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+                Palette::setDrawColour(r, Palette::White);
             Painter::fillRect(r, &rr);
-            SDL_SetRenderDrawColor(r, 200, 200, 200, 255);
+            Palette::setDrawColour(r, Palette::PropertyRowLine);
             SDL_RenderDrawLine(r, rr.x, rr.y + rr.h - 1, rr.x + rr.w - 1, rr.y + rr.h - 1);
-            drawElidedText(r, font, p.name, kTextColour, x + 6, rr.y + (rowH - fontH) / 2, nameWidth - 16);
-            drawElidedText(r, font, p.value, kTextColour, x + nameWidth + 7, rr.y + 4, valueWidth);
+            drawElidedText(r, font, p.name, Palette::PropertyText, x + 6, rr.y + (rowH - fontH) / 2, nameWidth - 16);
+            drawElidedText(r, font, p.value, Palette::PropertyText, x + nameWidth + 7, rr.y + 4, valueWidth);
         }
     }
     SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
 
-    SDL_SetRenderDrawColor(r, 120, 120, 120, 255);
+    Palette::setDrawColour(r, Palette::Border);
     SDL_RenderDrawLine(r, x + nameWidth, y, x + nameWidth, y + h);
 
     fitBar();
     if (vbar.visible) {
         const SDL_Rect strip{x + w - ScrollBarWidth, y, ScrollBarWidth, h};
-        SDL_SetRenderDrawColor(r, 230, 230, 230, 255);
+        Palette::setDrawColour(r, Palette::ScrollTrack);
         Painter::fillRect(r, &strip);
-        vbar.draw(r, ScrollBar::TrackColour, kThumbColour);
-        SDL_SetRenderDrawColor(r, 140, 140, 140, 255);
+        vbar.draw(r, Palette::ScrollTrack, Palette::PropertyScrollThumb);
+        Palette::setDrawColour(r, Palette::PropertyStripEdge);
         SDL_RenderDrawRect(r, &strip);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 
 #include <algorithm>
@@ -46,8 +47,6 @@ bool splitPath(const std::string& path, std::vector<std::string>& names) {
     }
     return true;
 }
-
-void setColour(SDL_Renderer* r, SDL_Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a); }
 
 // Narrows the drawing to the rectangle within the clip the caller set (a
 // scrolled container); false when nothing of it remains.
@@ -370,7 +369,7 @@ bool GuiTreeListCtrl::hitExpander(int index, int px) const {
 void GuiTreeListCtrl::draw(SDL_Renderer* r) {
     if (!r) return;
     const SDL_Rect all = rect();
-    setColour(r, background);
+    Palette::setDrawColour(r, background);
     Painter::fillRect(r, &all);
     ensureBars();
 
@@ -390,7 +389,7 @@ void GuiTreeListCtrl::drawHeader(SDL_Renderer* r, const SDL_Rect& outer, bool ha
     const int viewW = viewWidth();
     const SDL_Rect band{x, y, viewW, rowHeight};
     if (!clipTo(r, band, hadClip, outer)) return;
-    setColour(r, headerColour);
+    Palette::setDrawColour(r, headerColour);
     Painter::fillRect(r, &band);
     int64_t left = int64_t(x) - scrollX;
     for (const Column& c : columns) {
@@ -409,15 +408,15 @@ void GuiTreeListCtrl::drawHeader(SDL_Renderer* r, const SDL_Rect& outer, bool ha
         }
         left += c.width;
         const int edge = clampToInt(left - 1);
-        setColour(r, gridColour);
+        Palette::setDrawColour(r, gridColour);
         SDL_RenderDrawLine(r, edge, y, edge, y + rowHeight - 1);
     }
-    setColour(r, gridColour);
+    Palette::setDrawColour(r, gridColour);
     SDL_RenderDrawLine(r, x, y + rowHeight - 1, x + viewW, y + rowHeight - 1);
 }
 
 void GuiTreeListCtrl::drawExpander(SDL_Renderer* r, int bx, int by, bool expanded) {
-    setColour(r, expanderColour);
+    Palette::setDrawColour(r, expanderColour);
     const SDL_Rect box{bx, by, ExpanderSize, ExpanderSize};
     SDL_RenderDrawRect(r, &box);
     SDL_RenderDrawLine(r, bx + 2, by + 4, bx + 6, by + 4);
@@ -442,7 +441,7 @@ void GuiTreeListCtrl::drawBody(SDL_Renderer* r, const SDL_Rect& outer, bool hadC
             const Row& row = rows[size_t(index)];
             const int top = firstTop + int(pos - first) * rowHeight;
             const bool isSelected = index == selected;
-            setColour(r, isSelected ? selectionColour : background);
+            Palette::setDrawColour(r, isSelected ? selectionColour : background);
             const SDL_Rect band{x, top, viewW, rowHeight};
             Painter::fillRect(r, &band);
 
@@ -477,7 +476,7 @@ void GuiTreeListCtrl::drawBody(SDL_Renderer* r, const SDL_Rect& outer, bool hadC
     }
 
     clipTo(r, body, hadClip, outer);
-    setColour(r, gridColour);
+    Palette::setDrawColour(r, gridColour);
     int64_t edge = int64_t(x) - scrollX;
     for (const Column& c : columns) {
         edge += c.width;

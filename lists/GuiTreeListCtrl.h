@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GuiObject.h"
+#include "core/Palette.h"
 #include "core/ScrollView.h"
 #include "lists/FenwickTree.h"
 
@@ -50,13 +51,13 @@ public:
                     TTF_Font* font);
 
     SDL_Color background;
-    SDL_Color textColour{0, 0, 0, 255};
-    SDL_Color selectionColour{0, 120, 215, 255};
-    SDL_Color selectedTextColour{255, 255, 255, 255};
-    SDL_Color headerColour{225, 225, 225, 255};
-    SDL_Color headerTextColour{0, 0, 0, 255};
-    SDL_Color gridColour{210, 210, 210, 255};
-    SDL_Color expanderColour{90, 90, 90, 255};
+    SDL_Color textColour = Palette::Black;
+    SDL_Color selectionColour = Palette::Selection;
+    SDL_Color selectedTextColour = Palette::SelectedText;
+    SDL_Color headerColour = Palette::HeaderFace;
+    SDL_Color headerTextColour = Palette::Black;
+    SDL_Color gridColour = Palette::GridLine;
+    SDL_Color expanderColour = Palette::Expander;
     TTF_Font* font;  // not owned
     int rowHeight = 20;
     ScrollView scroll{BarThickness, MinThumb};

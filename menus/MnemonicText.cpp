@@ -1,5 +1,6 @@
 #include "menus/MnemonicText.h"
 
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ void drawMnemonicText(SDL_Renderer* r, TTF_Font* font, const MnemonicText& text,
         if (width > 0) {
             const int ux = textX + before;
             const int uy = textY + textH - 2;
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            Palette::setDrawColour(r, Palette::Black);
             SDL_RenderDrawLine(r, ux, uy, ux + width - 1, uy);
         }
     }

@@ -3,6 +3,7 @@
 #include "core/GuiEngine.h"
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextureGraveyard.h"
 #include "text/GlyphCache.h"
 #include "text/Utf8.h"
@@ -59,8 +60,6 @@ private:
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
-
-constexpr SDL_Color White{255, 255, 255, 255};
 
 }  // namespace
 
@@ -624,7 +623,7 @@ bool GuiTextCtrl::handleCtrlKey(SDL_Keycode sym) {
 void GuiTextCtrl::draw(SDL_Renderer* r) {
     if (!r) return;
     SDL_Rect whole = rect();
-    SDL_SetRenderDrawColor(r, White.r, White.g, White.b, White.a);
+    Palette::setDrawColour(r, Palette::White);
     Painter::fillRect(r, &whole);
 
     // Clip to the view, within whatever clip the caller has set.
@@ -659,7 +658,7 @@ void GuiTextCtrl::drawSelection(SDL_Renderer* r, const SDL_Rect& view) {
     const int64_t viewTop = int64_t(view.y) + scrollY, viewBottom = viewTop + view.h;
     auto it = std::partition_point(glyphs.begin(), glyphs.end(),
                                    [&](const GlyphPos& g) { return lineTop(g) + lineHeight() <= viewTop; });
-    SDL_SetRenderDrawColor(r, 0, 0, 255, 255);
+    Palette::setDrawColour(r, Palette::TextSelection);
     for (size_t i = std::max(size_t(lo), size_t(it - glyphs.begin())); i < size_t(hi); ++i) {
         const GlyphPos g = glyphs[i];
         if (lineTop(g) >= viewBottom) break;
@@ -721,6 +720,6 @@ void GuiTextCtrl::drawCaret(SDL_Renderer* r, int firstTop, int lastTop) {
     const int top = c.baseline - ascent() - 3;
     if (top < firstTop || top > lastTop) return;
     SDL_Rect rc{c.x - scrollX, top - scrollY, 2, lineHeight()};
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    Palette::setDrawColour(r, Palette::Black);
     Painter::fillRect(r, &rc);
 }
