@@ -1,5 +1,6 @@
 #include "html/GuiHtmlBox.h"
 
+#include "core/Geometry.h"
 #include "core/GuiEngine.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
@@ -10,16 +11,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-
-namespace {
-
-int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
-
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-}  // namespace
 
 GuiHtmlBox::GuiHtmlBox(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color background,
                        SDL_Renderer* renderer)
@@ -137,7 +128,7 @@ void GuiHtmlBox::draw(SDL_Renderer* r) {
     if (laidOutWidth != w) {
         relayout();
         updateBar();
-    } else if (!sameRect(barPlacedAt, rect())) {
+    } else if (!Geometry::sameRect(barPlacedAt, rect())) {
         updateBar();
     }
 
@@ -155,7 +146,7 @@ void GuiHtmlBox::draw(SDL_Renderer* r) {
         const int shown = std::min(h, docHeight() - scrollY);
         pageCache.draw(r, page, fonts, background, std::max(1, w), scrollY, shown, x, y,
                        [this](const HtmlLayout::Image& image) { return shownPicture(image); });
-        const int viewBottom = clampToInt(int64_t(scrollY) + h);
+        const int viewBottom = Geometry::clampToInt(int64_t(scrollY) + h);
         dropPicturesOutside(scrollY, viewBottom);
         drawSelection(r, scrollY, viewBottom);
         SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
@@ -193,7 +184,7 @@ void GuiHtmlBox::drawSelection(SDL_Renderer* r, int viewTop, int viewBottom) {
 // Selection and input
 
 HtmlLayout::Position GuiHtmlBox::positionAt(int wx, int wy) const {
-    return page.positionAt(wx - x, clampToInt(int64_t(wy) - y + scrollY));
+    return page.positionAt(wx - x, Geometry::clampToInt(int64_t(wy) - y + scrollY));
 }
 
 std::string GuiHtmlBox::selectedText() const {
@@ -247,7 +238,7 @@ void GuiHtmlBox::handleEvent(GuiEvent& ev) {
 
 void GuiHtmlBox::handlePress(int mx, int my) {
     if (laidOutWidth != w) relayout();
-    if (!sameRect(barPlacedAt, rect()) || laidOutWidth != w) updateBar();
+    if (!Geometry::sameRect(barPlacedAt, rect()) || laidOutWidth != w) updateBar();
     bool paged = false;
     if (scroll.press(mx, my, 0, std::max(1, h - 20), paged)) {
         if (paged) {
@@ -260,7 +251,7 @@ void GuiHtmlBox::handlePress(int mx, int my) {
     pressY = my;
     pressedHref.clear();
     if (contains(mx, my)) {
-        const int link = page.linkAt(mx - x, clampToInt(int64_t(my) - y + scrollY));
+        const int link = page.linkAt(mx - x, Geometry::clampToInt(int64_t(my) - y + scrollY));
         if (link >= 0) pressedHref = page.linkRects[size_t(link)].href.str();
     }
     selAnchor = selEnd = positionAt(mx, my);
@@ -301,7 +292,7 @@ bool GuiHtmlBox::itemRect(const std::string& item, SDL_Rect& out) {
         const HtmlLayout::Link& link = page.linkRects[index];
         bx = link.x, by = link.y, bw = link.w, bh = link.h;
     }
-    out = SDL_Rect{x + bx, clampToInt(int64_t(y) + by - scrollY), bw, bh};
+    out = SDL_Rect{x + bx, Geometry::clampToInt(int64_t(y) + by - scrollY), bw, bh};
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "lists/GuiListCtrl.h"
 
+#include "core/Geometry.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
 #include "core/TextImageCache.h"
@@ -8,16 +9,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-
-namespace {
-
-int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
-
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-}  // namespace
 
 GuiListCtrl::GuiListCtrl(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color background,
                          TTF_Font* font)
@@ -134,7 +125,7 @@ int GuiListCtrl::computeRowHeight() const {
 }
 
 int GuiListCtrl::contentHeight() const {
-    return clampToInt(int64_t(items.size()) * std::max(1, rowHeight));
+    return Geometry::clampToInt(int64_t(items.size()) * std::max(1, rowHeight));
 }
 
 void GuiListCtrl::updateBars() {
@@ -145,7 +136,7 @@ void GuiListCtrl::updateBars() {
 }
 
 void GuiListCtrl::ensureBars() {
-    if (barsDirty || !sameRect(placedAt, rect())) updateBars();
+    if (barsDirty || !Geometry::sameRect(placedAt, rect())) updateBars();
 }
 
 void GuiListCtrl::scrollIntoView() {
@@ -170,7 +161,7 @@ bool GuiListCtrl::itemRect(const std::string& item, SDL_Rect& out) {
     }
     ensureBars();
     const int64_t top = int64_t(y) - scrollY + int64_t(index) * std::max(1, rowHeight);
-    const SDL_Rect row{x, clampToInt(top), viewWidth(), rowHeight};
+    const SDL_Rect row{x, Geometry::clampToInt(top), viewWidth(), rowHeight};
     const SDL_Rect view{x, y, viewWidth(), viewHeight()};
     if (!SDL_IntersectRect(&row, &view, &out)) out = row;
     return true;

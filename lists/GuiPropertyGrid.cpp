@@ -1,5 +1,6 @@
 #include "lists/GuiPropertyGrid.h"
 
+#include "core/Geometry.h"
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
@@ -13,8 +14,6 @@
 #include <cstdint>
 
 namespace {
-
-int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
 bool isEditableType(GuiPGType t) {
     return t == GuiPGType::String || t == GuiPGType::Integer || t == GuiPGType::Number;
@@ -165,7 +164,7 @@ void GuiPropertyGrid::setRowHeight(int height) {
     invalidate();
 }
 
-int GuiPropertyGrid::contentHeight() const { return clampToInt(int64_t(rows.size()) * rowH); }
+int GuiPropertyGrid::contentHeight() const { return Geometry::clampToInt(int64_t(rows.size()) * rowH); }
 
 int GuiPropertyGrid::largestOffset() const { return ScrollView::largestOffset(contentHeight(), h); }
 
@@ -197,7 +196,7 @@ int GuiPropertyGrid::rowAt(int localY) const {
 }
 
 SDL_Rect GuiPropertyGrid::rowRect(int index) const {
-    return SDL_Rect{x, clampToInt(int64_t(y) + int64_t(index) * rowH - offset), w, rowH};
+    return SDL_Rect{x, Geometry::clampToInt(int64_t(y) + int64_t(index) * rowH - offset), w, rowH};
 }
 
 SDL_Rect GuiPropertyGrid::valueCellRect(int index) const {
@@ -401,7 +400,7 @@ void GuiPropertyGrid::draw(SDL_Renderer* r) {
         SDL_RenderSetClipRect(r, &clip);
         const int fontH = font ? TTF_FontHeight(font) : 12;
         const int first = std::max(0, offset / rowH);
-        const int last = clampToInt(std::min<int64_t>((int64_t(h) + offset) / rowH, int64_t(rows.size()) - 1));
+        const int last = Geometry::clampToInt(std::min<int64_t>((int64_t(h) + offset) / rowH, int64_t(rows.size()) - 1));
         const int valueWidth = std::max(0, w - ScrollBarWidth - nameWidth - 4) - 5;
         for (int i = first; i <= last; ++i) {
             const GuiPGProperty& p = rows[size_t(i)];
@@ -524,7 +523,7 @@ void GuiPropertyGrid::handleKey(SDL_Keycode sym) {
         else if (selected > 0)
             moveSelection(selected - 1);
         break;
-    case SDLK_PAGEDOWN: moveSelection(clampToInt(std::min<int64_t>(int64_t(selected) + page, lastRow))); break;
+    case SDLK_PAGEDOWN: moveSelection(Geometry::clampToInt(std::min<int64_t>(int64_t(selected) + page, lastRow))); break;
     case SDLK_PAGEUP:
         if (int64_t(selected) - page >= 0) moveSelection(selected - page);
         break;

@@ -1,5 +1,6 @@
 #include "lists/GuiTreeListCtrl.h"
 
+#include "core/Geometry.h"
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
@@ -10,12 +11,6 @@
 #include <cstdint>
 
 namespace {
-
-int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
-
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
 
 const std::string& firstCell(const GuiTreeListCtrl::Row& row) {
     static const std::string empty;
@@ -77,7 +72,7 @@ void GuiTreeListCtrl::layout() { updateBars(); }
 int GuiTreeListCtrl::addColumn(const std::string& title, int width) {
     width = std::max(0, width);
     columns.push_back(Column{title, width});
-    columnsWidth = clampToInt(int64_t(columnsWidth) + width);
+    columnsWidth = Geometry::clampToInt(int64_t(columnsWidth) + width);
     updateBars();
     invalidate();
     return int(columns.size() - 1);
@@ -88,7 +83,7 @@ void GuiTreeListCtrl::setColumnWidth(int index, int width) {
     columns[size_t(index)].width = std::max(0, width);
     int64_t sum = 0;
     for (const Column& c : columns) sum += c.width;
-    columnsWidth = clampToInt(sum);
+    columnsWidth = Geometry::clampToInt(sum);
     updateBars();
     invalidate();
 }
@@ -177,7 +172,7 @@ void GuiTreeListCtrl::propagateShown(int index, int64_t delta) {
     }
 }
 
-int GuiTreeListCtrl::visibleRowCount() const { return clampToInt(rootCounts.total()); }
+int GuiTreeListCtrl::visibleRowCount() const { return Geometry::clampToInt(rootCounts.total()); }
 
 int GuiTreeListCtrl::visibleRowAt(int position) const {
     if (position < 0 || int64_t(position) >= rootCounts.total()) return -1;
@@ -210,7 +205,7 @@ int GuiTreeListCtrl::visiblePosition(int index) const {
         pos += 1 + counts[size_t(p)].children.prefix(at);
         cur = p;
     }
-    return clampToInt(pos);
+    return Geometry::clampToInt(pos);
 }
 
 int GuiTreeListCtrl::nextShown(int index) const {
@@ -328,7 +323,7 @@ void GuiTreeListCtrl::updateBars() {
 }
 
 void GuiTreeListCtrl::ensureBars() {
-    if (!sameRect(placedAt, rect())) updateBars();
+    if (!Geometry::sameRect(placedAt, rect())) updateBars();
 }
 
 void GuiTreeListCtrl::scrollToTop() {
@@ -393,7 +388,7 @@ void GuiTreeListCtrl::drawHeader(SDL_Renderer* r, const SDL_Rect& outer, bool ha
     Painter::fillRect(r, &band);
     int64_t left = int64_t(x) - scrollX;
     for (const Column& c : columns) {
-        const int colLeft = clampToInt(left);
+        const int colLeft = Geometry::clampToInt(left);
         // A title longer than its column stops at the column's edge.
         SDL_Rect cell{colLeft, y, c.width, rowHeight};
         SDL_Rect inBand;
@@ -407,7 +402,7 @@ void GuiTreeListCtrl::drawHeader(SDL_Renderer* r, const SDL_Rect& outer, bool ha
             clipTo(r, band, hadClip, outer);
         }
         left += c.width;
-        const int edge = clampToInt(left - 1);
+        const int edge = Geometry::clampToInt(left - 1);
         Palette::setDrawColour(r, gridColour);
         SDL_RenderDrawLine(r, edge, y, edge, y + rowHeight - 1);
     }
@@ -451,7 +446,7 @@ void GuiTreeListCtrl::drawBody(SDL_Renderer* r, const SDL_Rect& outer, bool hadC
                 const int width = columns.empty() ? viewW : columns[col].width;
                 // The cell, cut to the body, so that a text never spills
                 // into the next column.
-                const SDL_Rect cell{clampToInt(left), top, width, rowHeight};
+                const SDL_Rect cell{Geometry::clampToInt(left), top, width, rowHeight};
                 SDL_Rect visible;
                 left += width;
                 if (!SDL_IntersectRect(&cell, &body, &visible) || !clipTo(r, visible, hadClip, outer)) continue;
@@ -459,14 +454,14 @@ void GuiTreeListCtrl::drawBody(SDL_Renderer* r, const SDL_Rect& outer, bool hadC
                 if (col == 0) {
                     textX += int64_t(row.depth) * Indent;
                     if (!row.children.empty())
-                        drawExpander(r, clampToInt(textX), top + (rowHeight - ExpanderSize) / 2, row.expanded);
+                        drawExpander(r, Geometry::clampToInt(textX), top + (rowHeight - ExpanderSize) / 2, row.expanded);
                     textX += Indent;  // leaves keep the expander's column free as well
                 }
                 if (col < row.cells.size() && !row.cells[col].empty() && font) {
                     TextImage image =
                         cachedText(r, font, row.cells[col], isSelected ? selectedTextColour : textColour);
                     if (image) {
-                        const SDL_Rect dst{clampToInt(textX), top + (rowHeight - image.h) / 2, image.w, image.h};
+                        const SDL_Rect dst{Geometry::clampToInt(textX), top + (rowHeight - image.h) / 2, image.w, image.h};
                         SDL_RenderCopy(r, image.texture, nullptr, &dst);
                     }
                 }
@@ -480,7 +475,7 @@ void GuiTreeListCtrl::drawBody(SDL_Renderer* r, const SDL_Rect& outer, bool hadC
     int64_t edge = int64_t(x) - scrollX;
     for (const Column& c : columns) {
         edge += c.width;
-        const int ex = clampToInt(edge - 1);
+        const int ex = Geometry::clampToInt(edge - 1);
         SDL_RenderDrawLine(r, ex, y + header, ex, y + header + viewH - 1);
     }
 }

@@ -1,5 +1,6 @@
 #include "text/GuiTextCtrl.h"
 
+#include "core/Geometry.h"
 #include "core/GuiEngine.h"
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
@@ -17,8 +18,6 @@ namespace {
 
 int floorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 int ceilDiv(int a, int b) { return -floorDiv(-a, b); }
-
-int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
 // Milliseconds from `since` to `now`; a `now` before `since` (a clock that
 // lags an event) counts as no time at all.
@@ -225,7 +224,7 @@ void GuiTextCtrl::insertAtCursor(const std::string& bytes, bool paste) {
     const TextEdit e = model.insert(cursorIndex, bytes);
     // A stray byte inserted beside another may merge with it; the layout
     // clamps the cursor to what the text holds then.
-    cursorIndex = clampToInt(int64_t(e.atIndex) + int64_t(countCodePoints(bytes)));
+    cursorIndex = Geometry::clampToInt(int64_t(e.atIndex) + int64_t(countCodePoints(bytes)));
     edited(e);
     clearSelection();
     invalidate();
@@ -563,9 +562,9 @@ bool GuiTextCtrl::handlePlainKey(SDL_Keycode sym, bool shift) {
         const int step = lines * lineHeight();
         const Caret c = caretPoint();
         const bool up = sym == SDLK_PAGEUP;
-        const int first = textLayout.lineBegin(clampToInt(int64_t(c.baseline) + (up ? -int64_t(step) : int64_t(step))));
+        const int first = textLayout.lineBegin(Geometry::clampToInt(int64_t(c.baseline) + (up ? -int64_t(step) : int64_t(step))));
         const int target = first >= 0 ? textLayout.closestOnLine(first, c.x) : (up ? 0 : codePointCount());
-        scrollY = roundToLines(std::clamp(clampToInt(int64_t(scrollY) + (up ? -int64_t(step) : int64_t(step))), 0,
+        scrollY = roundToLines(std::clamp(Geometry::clampToInt(int64_t(scrollY) + (up ? -int64_t(step) : int64_t(step))), 0,
                                           maxScrollY()));
         moveCursor(target, shift);
         return true;
