@@ -4,6 +4,7 @@
 #include "core/Palette.h"
 #include "core/TextImageCache.h"
 #include "core/GuiWindow.h"
+#include "core/Ticks.h"
 #include "core/ValueText.h"
 
 #include <cstdio>
@@ -97,13 +98,10 @@ void GuiButton::handleEvent(GuiEvent& ev) {
 
 void GuiButton::tick(uint32_t nowMs) {
     if (!isRepeat() || !pressed) return;
-    // Differences are taken modulo 2^32 so the clock may wrap; a time before
-    // the press (a clock that lags the event) reads as no time elapsed
-    // instead of as an enormous one.
-    const int32_t held = static_cast<int32_t>(nowMs - pressTime);
-    if (held < static_cast<int32_t>(repeatDelay)) return;
-    const int32_t sinceRepeat = static_cast<int32_t>(nowMs - lastRepeatTime);
-    if (sinceRepeat < static_cast<int32_t>(repeatInterval)) return;
+    // A time before the press (a clock that lags the event) reads as no time
+    // elapsed instead of as an enormous one.
+    if (!Ticks::passed(nowMs, pressTime, repeatDelay)) return;
+    if (!Ticks::passed(nowMs, lastRepeatTime, repeatInterval)) return;
     repeated = true;
     lastRepeatTime = nowMs;
     postClick();
@@ -112,7 +110,7 @@ void GuiButton::tick(uint32_t nowMs) {
 std::optional<uint32_t> GuiButton::nextTickAt(uint32_t) {
     if (!isRepeat() || !pressed) return std::nullopt;
     const uint32_t first = pressTime + repeatDelay, next = lastRepeatTime + repeatInterval;
-    return static_cast<int32_t>(next - first) > 0 ? next : first;
+    return Ticks::later(first, next);
 }
 
 void GuiButton::drawFrameAndFace(SDL_Renderer* r) {

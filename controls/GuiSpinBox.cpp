@@ -3,6 +3,7 @@
 #include "core/Painter.h"
 #include "core/Palette.h"
 #include "core/TextImageCache.h"
+#include "core/Ticks.h"
 #include "core/ValueText.h"
 
 #include <algorithm>
@@ -131,12 +132,9 @@ void GuiSpinBox::resize(SDL_Renderer* r, int width, int height) {
 
 void GuiSpinBox::autoRepeat(uint32_t nowMs) {
     if (!upPressed && !downPressed) return;
-    // Differences are taken modulo 2^32 so the clock may wrap; a time before
-    // the press reads as no time held.
-    const int32_t held = static_cast<int32_t>(nowMs - pressTime);
-    if (held < static_cast<int32_t>(repeatDelay)) return;
-    const int32_t sinceRepeat = static_cast<int32_t>(nowMs - lastRepeatTime);
-    if (sinceRepeat < static_cast<int32_t>(repeatInterval)) return;
+    // A time before the press reads as no time held.
+    if (!Ticks::passed(nowMs, pressTime, repeatDelay)) return;
+    if (!Ticks::passed(nowMs, lastRepeatTime, repeatInterval)) return;
     if (upPressed)
         increment();
     else
@@ -149,7 +147,7 @@ void GuiSpinBox::tick(uint32_t nowMs) { autoRepeat(nowMs); }
 std::optional<uint32_t> GuiSpinBox::nextTickAt(uint32_t) {
     if (!upPressed && !downPressed) return std::nullopt;
     const uint32_t first = pressTime + repeatDelay, next = lastRepeatTime + repeatInterval;
-    return static_cast<int32_t>(next - first) > 0 ? next : first;
+    return Ticks::later(first, next);
 }
 
 void GuiSpinBox::handleEvent(GuiEvent& ev) {

@@ -13,6 +13,7 @@
 #include "core/SyntheticEvent.h"
 #include "core/TextImageCache.h"
 #include "core/TextureGraveyard.h"
+#include "core/Ticks.h"
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ namespace {
 
 void earliest(std::optional<uint32_t>& best, std::optional<uint32_t> at, uint32_t now) {
     if (!at) return;
-    if (!best || static_cast<int32_t>(*at - now) < static_cast<int32_t>(*best - now)) best = at;
+    if (!best || Ticks::diff(*at, now) < Ticks::diff(*best, now)) best = at;
 }
 
 // Every widget below `holder` that says when it needs time.
@@ -335,7 +336,7 @@ void GuiWindow::updateTooltip(uint32_t now) {
         }
         if (!candidate || candidate->tooltip.empty())
             tooltipShown = false;
-        else if (static_cast<int32_t>(now - tooltipStart) > 499)
+        else if (Ticks::diff(now, tooltipStart) > 499)
             tooltipShown = true;
         return;
     }

@@ -6,6 +6,7 @@
 #include "core/Painter.h"
 #include "core/Palette.h"
 #include "core/TextureGraveyard.h"
+#include "core/Ticks.h"
 #include "text/GlyphCache.h"
 #include "text/Utf8.h"
 
@@ -18,13 +19,6 @@ namespace {
 
 int floorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 int ceilDiv(int a, int b) { return -floorDiv(-a, b); }
-
-// Milliseconds from `since` to `now`; a `now` before `since` (a clock that
-// lags an event) counts as no time at all.
-uint32_t elapsed(uint32_t now, uint32_t since) {
-    const int32_t d = int32_t(now - since);
-    return d < 0 ? 0u : uint32_t(d);
-}
 
 // Glyph quads that share an atlas page, sent to the renderer in one call.
 // Quads are drawn in the order they were added, so overlapping glyphs blend
@@ -133,9 +127,8 @@ std::optional<uint32_t> GuiTextCtrl::nextTickAt(uint32_t now) {
     // The caret stays on for a second after typing, then blinks every half
     // second; the clock the caret reads may differ from the loop's.
     const uint32_t at = clock();
-    const uint32_t due = elapsed(at, lastInputTicks) < 1000 ? lastInputTicks + 1000 : lastBlinkTicks + 500;
-    const int32_t wait = static_cast<int32_t>(due - at);
-    return now + static_cast<uint32_t>(wait > 0 ? wait : 0);
+    const uint32_t due = Ticks::elapsed(at, lastInputTicks) < 1000 ? lastInputTicks + 1000 : lastBlinkTicks + 500;
+    return now + Ticks::until(at, due);
 }
 
 void GuiTextCtrl::tick(uint32_t now) {
@@ -145,7 +138,7 @@ void GuiTextCtrl::tick(uint32_t now) {
         focusChangeSince = 0;
     } else if (focusChangeSince == 0) {
         focusChangeSince = now ? now : 1;
-    } else if (elapsed(now, focusChangeSince) >= 50) {
+    } else if (Ticks::elapsed(now, focusChangeSince) >= 50) {
         // Focus that flickers for a frame or two (a pop-up, a dialog being
         // built) does not restart the caret.
         hasFocusShown = target;
@@ -158,8 +151,8 @@ void GuiTextCtrl::tick(uint32_t now) {
         invalidate();
     }
     if (!hasFocusShown || selAnchor != selEnd) return;
-    const bool sinceInput = elapsed(now, lastInputTicks) > 999;
-    if ((sinceInput && elapsed(now, lastBlinkTicks) >= 500) || (!sinceInput && !caretOn)) invalidate();
+    const bool sinceInput = Ticks::elapsed(now, lastInputTicks) > 999;
+    if ((sinceInput && Ticks::elapsed(now, lastBlinkTicks) >= 500) || (!sinceInput && !caretOn)) invalidate();
 }
 
 // ---------------------------------------------------------------------------
@@ -390,7 +383,7 @@ void GuiTextCtrl::handlePress(int px, int py) {
     const uint32_t now = clock();
     const int index = indexAtPoint(px, py);
     const bool hadPress = lastClickX != -1 || lastClickY != -1;
-    const bool again = hadPress && elapsed(now, lastClickTicks) < DoubleClickMs &&
+    const bool again = hadPress && Ticks::elapsed(now, lastClickTicks) < DoubleClickMs &&
                        std::abs(px - lastClickX) <= DoubleClickSlop && std::abs(py - lastClickY) <= DoubleClickSlop;
     if (again) {
         const auto [start, end] = wordBoundsAt(index);
@@ -708,9 +701,9 @@ void GuiTextCtrl::drawGlyphs(SDL_Renderer* r, const SDL_Rect& view, int firstTop
 void GuiTextCtrl::drawCaret(SDL_Renderer* r, int firstTop, int lastTop) {
     if (!hasFocusShown || selAnchor != selEnd) return;
     const uint32_t now = clock();
-    if (elapsed(now, lastInputTicks) < 1000) {
+    if (Ticks::elapsed(now, lastInputTicks) < 1000) {
         caretOn = true;
-    } else if (elapsed(now, lastBlinkTicks) >= 500) {
+    } else if (Ticks::elapsed(now, lastBlinkTicks) >= 500) {
         caretOn = !caretOn;
         lastBlinkTicks = now;
     }
