@@ -1,11 +1,11 @@
 #include "containers/GuiNotebook.h"
 
-#include "containers/ClipScope.h"
 #include "containers/GuiPanel.h"
+#include "core/ClipScope.h"
+#include "core/GuiWindow.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
 #include "core/TextImageCache.h"
-#include "core/GuiWindow.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "controls/GuiStatusBar.h"
 
+#include "core/ClipScope.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
 #include "core/TextImageCache.h"
@@ -109,17 +110,12 @@ void GuiStatusBar::draw(SDL_Renderer* r) {
     if (!font) return;
     // Texts are clipped to their field; a clip the caller had set stays in
     // force around them and is put back afterwards.
-    const bool hadClip = SDL_RenderIsClipEnabled(r);
-    SDL_Rect outer{0, 0, 0, 0};
-    if (hadClip) SDL_RenderGetClipRect(r, &outer);
+    ClipScope clip(r);
     for (const Field& f : fields) {
         if (f.text.empty() || f.actualWidth <= 0) continue;
-        SDL_Rect clip{x + f.offset, y, f.actualWidth, h};
-        if (hadClip && !SDL_IntersectRect(&clip, &outer, &clip)) continue;
+        if (!clip.narrow(SDL_Rect{x + f.offset, y, f.actualWidth, h})) continue;
         TextImage text = cachedBlackText(r, font, f.text);
         if (!text) continue;
-        SDL_RenderSetClipRect(r, &clip);
         blit(r, text, x + f.offset + 6, y + (h - text.h) / 2);
     }
-    SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
 }

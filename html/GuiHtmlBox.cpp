@@ -1,5 +1,6 @@
 #include "html/GuiHtmlBox.h"
 
+#include "core/ClipScope.h"
 #include "core/Geometry.h"
 #include "core/GuiEngine.h"
 #include "core/Painter.h"
@@ -137,19 +138,13 @@ void GuiHtmlBox::draw(SDL_Renderer* r) {
     Painter::fillRect(r, &all);
 
     // Keep a clip the caller set (a scrolled container) and narrow it.
-    const bool hadClip = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
-    SDL_Rect outer{0, 0, 0, 0};
-    SDL_RenderGetClipRect(r, &outer);
-    SDL_Rect clip = all;
-    if (!hadClip || SDL_IntersectRect(&all, &outer, &clip)) {
-        SDL_RenderSetClipRect(r, &clip);
+    if (ClipScope clip(r); clip.narrow(all)) {
         const int shown = std::min(h, docHeight() - scrollY);
         pageCache.draw(r, page, fonts, background, std::max(1, w), scrollY, shown, x, y,
                        [this](const HtmlLayout::Image& image) { return shownPicture(image); });
         const int viewBottom = Geometry::clampToInt(int64_t(scrollY) + h);
         dropPicturesOutside(scrollY, viewBottom);
         drawSelection(r, scrollY, viewBottom);
-        SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
     }
     scroll.draw(r);
 }

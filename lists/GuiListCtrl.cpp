@@ -1,5 +1,6 @@
 #include "lists/GuiListCtrl.h"
 
+#include "core/ClipScope.h"
 #include "core/Geometry.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
@@ -194,13 +195,8 @@ void GuiListCtrl::drawRows(SDL_Renderer* r) {
     if (!font || items.empty() || viewW <= 0 || viewH <= 0 || rowHeight < 1) return;
 
     // Keep a clip the caller set (a scrolled container) and narrow it.
-    const bool hadClip = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
-    SDL_Rect outer{0, 0, 0, 0};
-    SDL_RenderGetClipRect(r, &outer);
-    SDL_Rect view{x, y, viewW, viewH};
-    SDL_Rect clip = view;
-    if (hadClip && !SDL_IntersectRect(&view, &outer, &clip)) return;
-    SDL_RenderSetClipRect(r, &clip);
+    ClipScope clip(r);
+    if (!clip.narrow(SDL_Rect{x, y, viewW, viewH})) return;
 
     const int64_t first = scrollY / rowHeight;
     const int64_t last = std::min<int64_t>(int64_t(items.size()) - 1, (int64_t(scrollY) + viewH) / rowHeight);
@@ -220,8 +216,6 @@ void GuiListCtrl::drawRows(SDL_Renderer* r) {
         const SDL_Rect dst{x + 4 - scrollX, top + (rowHeight - image.h) / 2, image.w, image.h};
         SDL_RenderCopy(r, image.texture, nullptr, &dst);
     }
-
-    SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "lists/GuiPropertyGrid.h"
 
+#include "core/ClipScope.h"
 #include "core/Geometry.h"
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
@@ -389,15 +390,8 @@ void GuiPropertyGrid::draw(SDL_Renderer* r) {
     Palette::setDrawColour(r, Palette::Outline);
     SDL_RenderDrawRect(r, &all);
 
-    const bool hadClip = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
-    SDL_Rect outer{0, 0, 0, 0};
-    SDL_RenderGetClipRect(r, &outer);
     const SDL_Rect inner{x + 1, y + 1, w - ScrollBarWidth - 2, h - 2};
-    SDL_Rect clip = inner;
-    const bool drawRows = !rows.empty() && rowH > 0 && inner.w > 0 && inner.h > 0 &&
-                          (!hadClip || SDL_IntersectRect(&inner, &outer, &clip));
-    if (drawRows) {
-        SDL_RenderSetClipRect(r, &clip);
+    if (ClipScope clip(r); !rows.empty() && rowH > 0 && clip.narrow(inner)) {
         const int fontH = font ? TTF_FontHeight(font) : 12;
         const int first = std::max(0, offset / rowH);
         const int last = Geometry::clampToInt(std::min<int64_t>((int64_t(h) + offset) / rowH, int64_t(rows.size()) - 1));
@@ -418,7 +412,6 @@ void GuiPropertyGrid::draw(SDL_Renderer* r) {
             drawElidedText(r, font, p.value, Palette::PropertyText, x + nameWidth + 7, rr.y + 4, valueWidth);
         }
     }
-    SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
 
     Palette::setDrawColour(r, Palette::Border);
     SDL_RenderDrawLine(r, x + nameWidth, y, x + nameWidth, y + h);

@@ -1,5 +1,6 @@
 #include "lists/GuiTreeListCtrl.h"
 
+#include "core/ClipScope.h"
 #include "core/Geometry.h"
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
@@ -40,16 +41,6 @@ bool splitPath(const std::string& path, std::vector<std::string>& names) {
             names.back() += c;
         }
     }
-    return true;
-}
-
-// Narrows the drawing to the rectangle within the clip the caller set (a
-// scrolled container); false when nothing of it remains.
-bool clipTo(SDL_Renderer* r, SDL_Rect want, bool hadClip, const SDL_Rect& outer) {
-    if (want.w < 1 || want.h < 1) return false;
-    SDL_Rect clip = want;
-    if (hadClip && !SDL_IntersectRect(&want, &outer, &clip)) return false;
-    SDL_RenderSetClipRect(r, &clip);
     return true;
 }
 
@@ -368,22 +359,20 @@ void GuiTreeListCtrl::draw(SDL_Renderer* r) {
     Painter::fillRect(r, &all);
     ensureBars();
 
-    const bool hadClip = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
-    SDL_Rect outer{0, 0, 0, 0};
-    SDL_RenderGetClipRect(r, &outer);
-
-    drawHeader(r, outer, hadClip);
-    drawBody(r, outer, hadClip);
-    SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
+    {
+        ClipScope clip(r);
+        drawHeader(r, clip);
+        drawBody(r, clip);
+    }
 
     scroll.draw(r);
 }
 
-void GuiTreeListCtrl::drawHeader(SDL_Renderer* r, const SDL_Rect& outer, bool hadClip) {
+void GuiTreeListCtrl::drawHeader(SDL_Renderer* r, ClipScope& clip) {
     if (columns.empty()) return;
     const int viewW = viewWidth();
     const SDL_Rect band{x, y, viewW, rowHeight};
-    if (!clipTo(r, band, hadClip, outer)) return;
+    if (!clip.narrow(band)) return;
     Palette::setDrawColour(r, headerColour);
     Painter::fillRect(r, &band);
     int64_t left = int64_t(x) - scrollX;
@@ -393,13 +382,13 @@ void GuiTreeListCtrl::drawHeader(SDL_Renderer* r, const SDL_Rect& outer, bool ha
         SDL_Rect cell{colLeft, y, c.width, rowHeight};
         SDL_Rect inBand;
         if (!c.title.empty() && font && SDL_IntersectRect(&cell, &band, &inBand) &&
-            clipTo(r, inBand, hadClip, outer)) {
+            clip.narrow(inBand)) {
             TextImage image = cachedText(r, font, c.title, headerTextColour);
             if (image) {
                 const SDL_Rect dst{colLeft + 4, y + (rowHeight - image.h) / 2, image.w, image.h};
                 SDL_RenderCopy(r, image.texture, nullptr, &dst);
             }
-            clipTo(r, band, hadClip, outer);
+            clip.narrow(band);
         }
         left += c.width;
         const int edge = Geometry::clampToInt(left - 1);
@@ -418,11 +407,11 @@ void GuiTreeListCtrl::drawExpander(SDL_Renderer* r, int bx, int by, bool expande
     if (!expanded) SDL_RenderDrawLine(r, bx + 4, by + 2, bx + 4, by + 6);
 }
 
-void GuiTreeListCtrl::drawBody(SDL_Renderer* r, const SDL_Rect& outer, bool hadClip) {
+void GuiTreeListCtrl::drawBody(SDL_Renderer* r, ClipScope& clip) {
     const int viewW = viewWidth(), viewH = viewHeight();
     const int header = headerHeight();
     const SDL_Rect body{x, y + header, viewW, viewH};
-    if (rowHeight < 1 || !clipTo(r, body, hadClip, outer)) return;
+    if (rowHeight < 1 || !clip.narrow(body)) return;
 
     const int64_t count = rootCounts.total();
     if (count > 0) {
@@ -449,7 +438,7 @@ void GuiTreeListCtrl::drawBody(SDL_Renderer* r, const SDL_Rect& outer, bool hadC
                 const SDL_Rect cell{Geometry::clampToInt(left), top, width, rowHeight};
                 SDL_Rect visible;
                 left += width;
-                if (!SDL_IntersectRect(&cell, &body, &visible) || !clipTo(r, visible, hadClip, outer)) continue;
+                if (!SDL_IntersectRect(&cell, &body, &visible) || !clip.narrow(visible)) continue;
                 int64_t textX = cell.x + 4;
                 if (col == 0) {
                     textX += int64_t(row.depth) * Indent;
@@ -465,12 +454,12 @@ void GuiTreeListCtrl::drawBody(SDL_Renderer* r, const SDL_Rect& outer, bool hadC
                         SDL_RenderCopy(r, image.texture, nullptr, &dst);
                     }
                 }
-                clipTo(r, body, hadClip, outer);
+                clip.narrow(body);
             }
         }
     }
 
-    clipTo(r, body, hadClip, outer);
+    clip.narrow(body);
     Palette::setDrawColour(r, gridColour);
     int64_t edge = int64_t(x) - scrollX;
     for (const Column& c : columns) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class ClipScope;
+
 // A multi-column tree in the style of a file explorer: a header row of
 // column titles and below it a forest of rows, one text per column, with an
 // expander box and indentation by depth in the first column. Driven by the
@@ -156,8 +158,8 @@ private:
     // The next shown row after a shown row in display order, or -1.
     int nextShown(int index) const;
     bool findPath(const std::string& path, int& found) const;
-    void drawHeader(SDL_Renderer* r, const SDL_Rect& clipOuter, bool hadClip);
-    void drawBody(SDL_Renderer* r, const SDL_Rect& clipOuter, bool hadClip);
+    void drawHeader(SDL_Renderer* r, ClipScope& clip);
+    void drawBody(SDL_Renderer* r, ClipScope& clip);
     void drawExpander(SDL_Renderer* r, int bx, int by, bool expanded);
     // A press off the bars: the expander toggles, elsewhere the row is selected.
     void pressRow(int px, int py);

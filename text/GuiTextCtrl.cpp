@@ -1,5 +1,6 @@
 #include "text/GuiTextCtrl.h"
 
+#include "core/ClipScope.h"
 #include "core/Geometry.h"
 #include "core/GuiEngine.h"
 #include "core/GuiWindow.h"
@@ -619,22 +620,14 @@ void GuiTextCtrl::draw(SDL_Renderer* r) {
     Painter::fillRect(r, &whole);
 
     // Clip to the view, within whatever clip the caller has set.
-    const bool hadClip = SDL_RenderIsClipEnabled(r);
-    SDL_Rect oldClip{0, 0, 0, 0};
-    if (hadClip) SDL_RenderGetClipRect(r, &oldClip);
-    SDL_Rect view{x, y, std::max(0, viewWidth()), std::max(0, viewHeight())};
-    bool visible = view.w > 0 && view.h > 0;
-    SDL_Rect clip = view;
-    if (visible && hadClip) visible = SDL_IntersectRect(&view, &oldClip, &clip);
-    if (visible) {
-        SDL_RenderSetClipRect(r, &clip);
+    const SDL_Rect view{x, y, std::max(0, viewWidth()), std::max(0, viewHeight())};
+    if (ClipScope clip(r); clip.narrow(view)) {
         // Only whole lines are drawn.
         const int firstTop = std::max(y + 2, y + 2 + lineHeight() * ceilDiv(scrollY - 2, lineHeight()));
         const int lastTop = std::max(y + 2, y + 2 + lineHeight() * floorDiv(view.h + scrollY - lineHeight() - 2, lineHeight()));
         if (hasFocus) drawSelection(r, view);
         drawGlyphs(r, view, firstTop, lastTop);
         drawCaret(r, firstTop, lastTop);
-        SDL_RenderSetClipRect(r, hadClip ? &oldClip : nullptr);
     }
 
     if (multiLine) scroll.draw(r);
