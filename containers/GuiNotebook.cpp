@@ -6,6 +6,7 @@
 #include "core/Painter.h"
 #include "core/Palette.h"
 #include "core/TextImageCache.h"
+#include "core/TextWidth.h"
 
 #include <algorithm>
 
@@ -97,11 +98,7 @@ void GuiNotebook::resize(SDL_Renderer*, int width, int height) {
 void GuiNotebook::layout() {
     int offset = 0;
     for (Page& p : pages) {
-        int tw = 0, th = 0;
-        if (font && TTF_SizeUTF8(font, p.title.c_str(), &tw, &th) == 0)
-            p.tabWidth = tw + 20;
-        else
-            p.tabWidth = 20;
+        p.tabWidth = TextWidth::of(font, p.title) + 20;
         p.tabOffset = offset;
         offset += p.tabWidth;
         GuiPanel* panel = p.panel;

@@ -2,6 +2,7 @@
 
 #include "core/Palette.h"
 #include "core/TextImageCache.h"
+#include "core/TextWidth.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ const char* const kEllipsis = "\xE2\x80\xA6";  // U+2026
 
 bool fits(TTF_Font* font, const std::string& s, int width) {
     int tw = 0, th = 0;
-    return TTF_SizeUTF8(font, s.c_str(), &tw, &th) == 0 && tw <= width;
+    return TextWidth::measure(font, s, tw, th) && tw <= width;
 }
 
 bool startsCharacter(const std::string& s, size_t i) {

@@ -12,6 +12,7 @@
 #include "core/Palette.h"
 #include "core/SyntheticEvent.h"
 #include "core/TextImageCache.h"
+#include "core/TextWidth.h"
 #include "core/TextureGraveyard.h"
 #include "core/Ticks.h"
 
@@ -349,7 +350,7 @@ void GuiWindow::drawTooltip(SDL_Renderer* r) {
     if (!tooltipShown || !tooltipObject || tooltipObject->tooltip.empty() || !defaultFont) return;
     const std::string& text = tooltipObject->tooltip;
     int tw = 0, th = 0;
-    if (TTF_SizeUTF8(defaultFont, text.c_str(), &tw, &th) != 0) return;
+    if (!TextWidth::measure(defaultFont, text, tw, th)) return;
     SDL_Rect box{lastMouseX + 14, lastMouseY + 18, tw + 12, th + 6};
     if (box.x + box.w > w) box.x = w - box.w;
     if (box.y + box.h > h) box.y = h - box.h;

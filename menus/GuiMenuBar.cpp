@@ -3,6 +3,7 @@
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
+#include "core/TextWidth.h"
 #include "menus/GuiMenu.h"
 #include "menus/MnemonicText.h"
 
@@ -46,9 +47,8 @@ void GuiMenuBar::layout() {
     if (parent) w = parent->w;
     int offset = 0;
     for (Title& t : titles) {
-        int tw = 0, th = 0;
         const MnemonicText m = parseMnemonic(t.text);
-        if (!font || m.display.empty() || TTF_SizeUTF8(font, m.display.c_str(), &tw, &th) != 0) tw = 0;
+        const int tw = m.display.empty() ? 0 : TextWidth::of(font, m.display);
         t.offset = offset;
         t.width = tw + kCellPadding;
         offset += t.width;

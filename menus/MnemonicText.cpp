@@ -2,6 +2,7 @@
 
 #include "core/Palette.h"
 #include "core/TextImageCache.h"
+#include "core/TextWidth.h"
 
 #include <algorithm>
 
@@ -17,9 +18,7 @@ size_t charLength(unsigned char lead) {
 }
 
 int textWidth(TTF_Font* font, const std::string& text) {
-    int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w;
+    return text.empty() ? 0 : TextWidth::of(font, text);
 }
 
 }  // namespace
