@@ -4,6 +4,7 @@
 #include "core/AppWindow.h"
 #include "core/GuiEngine.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 
 #include <algorithm>
@@ -66,7 +67,9 @@ void DemoOverlay::draw(AppWindow* aw, SDL_Renderer* r, const DemoPointer& pointe
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     if (pointer.clickHighlight > 0) {
         const int half = ringHalfSize(pointer.clickHighlight);
-        SDL_SetRenderDrawColor(r, 240, 208, 91, ringAlpha(pointer.clickHighlight));
+        SDL_Color ringColour = Palette::PointerRing;
+        ringColour.a = ringAlpha(pointer.clickHighlight);
+        Palette::setDrawColour(r, ringColour);
         const SDL_Rect ring{p.x - half, p.y - half, 2 * half, 2 * half};
         SDL_RenderDrawRect(r, &ring);
     }
@@ -75,9 +78,9 @@ void DemoOverlay::draw(AppWindow* aw, SDL_Renderer* r, const DemoPointer& pointe
             const char cell = kPointerRows[row][col];
             if (cell == '.') continue;
             if (cell == 'X')
-                SDL_SetRenderDrawColor(r, 7, 12, 15, 255);
+                Palette::setDrawColour(r, Palette::PointerInk);
             else
-                SDL_SetRenderDrawColor(r, 245, 250, 243, 255);
+                Palette::setDrawColour(r, Palette::PointerFill);
             const SDL_Rect px{p.x + 2 * col, p.y + 2 * row, 2, 2};
             Painter::fillRect(r, &px);
         }
@@ -108,7 +111,9 @@ void DemoOverlay::drawCaption(AppWindow* aw, SDL_Renderer* r, uint32_t lastTick)
     const int y = static_cast<int>(aw->h * 0.85) - text.h;
     const int even = std::max(16, size & ~1);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, static_cast<Uint8>(std::lround(f * 153)));
+    SDL_Color shade = Palette::Black;
+    shade.a = static_cast<Uint8>(std::lround(f * 153));
+    Palette::setDrawColour(r, shade);
     const SDL_Rect box{x - size / 2, y - size / 2, text.w + even, text.h + even};
     Painter::fillRect(r, &box);
     SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_BLEND);

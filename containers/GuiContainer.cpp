@@ -1,6 +1,6 @@
 #include "containers/GuiContainer.h"
 
-#include "containers/ClipScope.h"
+#include "core/ClipScope.h"
 #include "core/GuiSizer.h"
 
 GuiContainer::GuiContainer(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color colour)

@@ -1,10 +1,12 @@
 #include "containers/GuiNotebook.h"
 
-#include "containers/ClipScope.h"
 #include "containers/GuiPanel.h"
-#include "core/Painter.h"
-#include "core/TextImageCache.h"
+#include "core/ClipScope.h"
 #include "core/GuiWindow.h"
+#include "core/Painter.h"
+#include "core/Palette.h"
+#include "core/TextImageCache.h"
+#include "core/TextWidth.h"
 
 #include <algorithm>
 
@@ -96,11 +98,7 @@ void GuiNotebook::resize(SDL_Renderer*, int width, int height) {
 void GuiNotebook::layout() {
     int offset = 0;
     for (Page& p : pages) {
-        int tw = 0, th = 0;
-        if (font && TTF_SizeUTF8(font, p.title.c_str(), &tw, &th) == 0)
-            p.tabWidth = tw + 20;
-        else
-            p.tabWidth = 20;
+        p.tabWidth = TextWidth::of(font, p.title) + 20;
         p.tabOffset = offset;
         offset += p.tabWidth;
         GuiPanel* panel = p.panel;
@@ -138,9 +136,9 @@ void GuiNotebook::handleEvent(GuiEvent& ev) {
 
 void GuiNotebook::draw(SDL_Renderer* r) {
     const SDL_Rect body{x, y + TabHeight, w, std::max(0, h - TabHeight)};
-    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    Palette::setDrawColour(r, Palette::White);
     Painter::fillRect(r, &body);
-    SDL_SetRenderDrawColor(r, 120, 120, 120, 255);
+    Palette::setDrawColour(r, Palette::Border);
     SDL_RenderDrawRect(r, &body);
     drawTabs(r);
     if (GuiPanel* p = selectedPage()) p->draw(r);
@@ -155,12 +153,12 @@ void GuiNotebook::drawTabs(SDL_Renderer* r) {
         const int tx = x + p.tabOffset, tw = p.tabWidth;
         const bool sel = static_cast<int>(i) == selected;
         if (sel)
-            SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+            Palette::setDrawColour(r, Palette::White);
         else
-            SDL_SetRenderDrawColor(r, 210, 210, 210, 255);
+            Palette::setDrawColour(r, Palette::InactiveTab);
         const SDL_Rect tab{tx, y, tw, TabHeight};
         Painter::fillRect(r, &tab);
-        SDL_SetRenderDrawColor(r, 120, 120, 120, 255);
+        Palette::setDrawColour(r, Palette::Border);
         SDL_RenderDrawLine(r, tx, y, tx, y + TabHeight - 1);
         SDL_RenderDrawLine(r, tx, y, tx + tw - 1, y);
         SDL_RenderDrawLine(r, tx + tw - 1, y, tx + tw - 1, y + TabHeight - 1);

@@ -1,6 +1,7 @@
 #include "containers/GuiPanel.h"
 
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 #include "core/GuiSizer.h"
 
@@ -34,7 +35,7 @@ void GuiPanel::setGeometry(int nx, int ny, int nw, int nh) {
 }
 
 void GuiPanel::draw(SDL_Renderer* r) {
-    SDL_SetRenderDrawColor(r, bgColor.r, bgColor.g, bgColor.b, bgColor.a);
+    Palette::setDrawColour(r, bgColor);
     const SDL_Rect rc = rect();
     Painter::fillRect(r, &rc);
     if (!title.empty() && font) drawTitleFrame(r);
@@ -45,14 +46,14 @@ void GuiPanel::drawTitleFrame(SDL_Renderer* r) {
     const int fh = TTF_FontHeight(font);
     const int m = y + fh / 2;
     const int right = x + w - 1, bottom = y + h - 1;
-    SDL_SetRenderDrawColor(r, 120, 120, 120, 255);
+    Palette::setDrawColour(r, Palette::Border);
     SDL_RenderDrawLine(r, x, m, right, m);
     SDL_RenderDrawLine(r, x, m, x, bottom);
     SDL_RenderDrawLine(r, right, m, right, bottom);
     SDL_RenderDrawLine(r, x, bottom, right, bottom);
     TextImage text = cachedBlackText(r, font, title);
     if (!text) return;
-    SDL_SetRenderDrawColor(r, bgColor.r, bgColor.g, bgColor.b, bgColor.a);
+    Palette::setDrawColour(r, bgColor);
     const SDL_Rect gap{x + 4, y, text.w + 4, fh};
     Painter::fillRect(r, &gap);
     blit(r, text, x + 6, y);

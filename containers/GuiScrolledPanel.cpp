@@ -2,6 +2,7 @@
 
 #include "core/GuiSizer.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 
 #include <algorithm>
 
@@ -128,7 +129,7 @@ void GuiScrolledPanel::handleEvent(GuiEvent& ev) {
 }
 
 void GuiScrolledPanel::draw(SDL_Renderer* r) {
-    SDL_SetRenderDrawColor(r, bgColor.r, bgColor.g, bgColor.b, bgColor.a);
+    Palette::setDrawColour(r, bgColor);
     const SDL_Rect rc = rect();
     Painter::fillRect(r, &rc);
     drawChildren(r, viewRect());

@@ -2,6 +2,7 @@
 
 #include "containers/GuiPanel.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/ValueText.h"
 #include "core/ScrollBar.h"
 
@@ -128,8 +129,8 @@ void GuiSplitterWindow::draw(SDL_Renderer* r) {
     first->draw(r);
     second->draw(r);
     const SDL_Rect d = dividerRect();
-    SDL_SetRenderDrawColor(r, 200, 200, 200, 255);
+    Palette::setDrawColour(r, Palette::Sash);
     Painter::fillRect(r, &d);
-    SDL_SetRenderDrawColor(r, 120, 120, 120, 255);
+    Palette::setDrawColour(r, Palette::Border);
     SDL_RenderDrawRect(r, &d);
 }

@@ -1,8 +1,10 @@
 #include "controls/GuiButton.h"
 
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 #include "core/GuiWindow.h"
+#include "core/Ticks.h"
 #include "core/ValueText.h"
 
 #include <cstdio>
@@ -96,13 +98,10 @@ void GuiButton::handleEvent(GuiEvent& ev) {
 
 void GuiButton::tick(uint32_t nowMs) {
     if (!isRepeat() || !pressed) return;
-    // Differences are taken modulo 2^32 so the clock may wrap; a time before
-    // the press (a clock that lags the event) reads as no time elapsed
-    // instead of as an enormous one.
-    const int32_t held = static_cast<int32_t>(nowMs - pressTime);
-    if (held < static_cast<int32_t>(repeatDelay)) return;
-    const int32_t sinceRepeat = static_cast<int32_t>(nowMs - lastRepeatTime);
-    if (sinceRepeat < static_cast<int32_t>(repeatInterval)) return;
+    // A time before the press (a clock that lags the event) reads as no time
+    // elapsed instead of as an enormous one.
+    if (!Ticks::passed(nowMs, pressTime, repeatDelay)) return;
+    if (!Ticks::passed(nowMs, lastRepeatTime, repeatInterval)) return;
     repeated = true;
     lastRepeatTime = nowMs;
     postClick();
@@ -111,11 +110,11 @@ void GuiButton::tick(uint32_t nowMs) {
 std::optional<uint32_t> GuiButton::nextTickAt(uint32_t) {
     if (!isRepeat() || !pressed) return std::nullopt;
     const uint32_t first = pressTime + repeatDelay, next = lastRepeatTime + repeatInterval;
-    return static_cast<int32_t>(next - first) > 0 ? next : first;
+    return Ticks::later(first, next);
 }
 
 void GuiButton::drawFrameAndFace(SDL_Renderer* r) {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    Palette::setDrawColour(r, Palette::Black);
     // Two pixels wide with clipped corners; the right and bottom lines lie on
     // x + w and y + h.
     SDL_RenderDrawLine(r, x + 1, y, x + w - 1, y);
@@ -128,25 +127,25 @@ void GuiButton::drawFrameAndFace(SDL_Renderer* r) {
     SDL_RenderDrawLine(r, x + w - 1, y + 1, x + w - 1, y + h - 1);
 
     if (bgColor.a != 0) {
-        SDL_SetRenderDrawColor(r, bgColor.r, bgColor.g, bgColor.b, bgColor.a);
+        Palette::setDrawColour(r, bgColor);
         const SDL_Rect face{x + 2, y + 2, w - 3, h - 3};
         Painter::fillRect(r, &face);
         return;
     }
 
     if (pressed)
-        SDL_SetRenderDrawColor(r, 192, 192, 192, 255);
+        Palette::setDrawColour(r, Palette::ButtonFace);
     else
-        SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+        Palette::setDrawColour(r, Palette::White);
     SDL_RenderDrawLine(r, x + 2, y + 2, x + w - 3, y + 2);
     SDL_RenderDrawLine(r, x + 2, y + 3, x + w - 4, y + 3);
     SDL_RenderDrawLine(r, x + 2, y + 2, x + 2, y + h - 3);
     SDL_RenderDrawLine(r, x + 3, y + 2, x + 3, y + h - 4);
 
     if (pressed)
-        SDL_SetRenderDrawColor(r, 192, 192, 192, 255);
+        Palette::setDrawColour(r, Palette::ButtonFace);
     else
-        SDL_SetRenderDrawColor(r, 128, 128, 128, 255);
+        Palette::setDrawColour(r, Palette::ButtonShadow);
     SDL_RenderDrawLine(r, x + 2, y + h - 2, x + w - 3, y + h - 2);
     SDL_RenderDrawLine(r, x + 3, y + h - 3, x + w - 3, y + h - 3);
     SDL_RenderDrawLine(r, x + w - 2, y + 2, x + w - 2, y + h - 2);

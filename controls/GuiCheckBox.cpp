@@ -1,6 +1,7 @@
 #include "controls/GuiCheckBox.h"
 
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 
 GuiCheckBox::GuiCheckBox(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color colour,
@@ -21,10 +22,10 @@ void GuiCheckBox::handleEvent(GuiEvent& ev) { flipOnPress(ev); }
 void GuiCheckBox::draw(SDL_Renderer* r) {
     if (!r) return;
     const SDL_Rect inner{x + 2, y + 2, 12, 12};
-    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    Palette::setDrawColour(r, Palette::White);
     Painter::fillRect(r, &inner);
 
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    Palette::setDrawColour(r, Palette::Black);
     const SDL_Rect outer{x, y, 16, 16};
     const SDL_Rect second{x + 1, y + 1, 14, 14};
     SDL_RenderDrawRect(r, &outer);

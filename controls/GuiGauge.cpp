@@ -1,6 +1,7 @@
 #include "controls/GuiGauge.h"
 
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 #include "core/ValueText.h"
 
@@ -91,9 +92,9 @@ void GuiGauge::layout() {}
 void GuiGauge::draw(SDL_Renderer* r) {
     if (!r) return;
     const SDL_Rect whole = rect();
-    SDL_SetRenderDrawColor(r, bgColor.r, bgColor.g, bgColor.b, bgColor.a);
+    Palette::setDrawColour(r, bgColor);
     Painter::fillRect(r, &whole);
-    SDL_SetRenderDrawColor(r, borderColour.r, borderColour.g, borderColour.b, borderColour.a);
+    Palette::setDrawColour(r, borderColour);
     SDL_RenderDrawRect(r, &whole);
 
     double f = range.fraction();
@@ -107,7 +108,7 @@ void GuiGauge::draw(SDL_Renderer* r) {
         bar = SDL_Rect{x + 1, y + 1, static_cast<int>(f * (w - 2)), h - 2};
     }
     if (bar.w > 0 && bar.h > 0) {
-        SDL_SetRenderDrawColor(r, fillColour.r, fillColour.g, fillColour.b, fillColour.a);
+        Palette::setDrawColour(r, fillColour);
         Painter::fillRect(r, &bar);
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextureGraveyard.h"
 
 #include <SDL2/SDL_image.h>
@@ -69,7 +70,7 @@ void GuiImagePanel::draw(SDL_Renderer* r) {
     if (!r) return;
     if (bgColor.a != 0) {
         const SDL_Rect whole = rect();
-        SDL_SetRenderDrawColor(r, bgColor.r, bgColor.g, bgColor.b, bgColor.a);
+        Palette::setDrawColour(r, bgColor);
         Painter::fillRect(r, &whole);
     }
     SDL_Rect dst;

@@ -1,6 +1,8 @@
 #include "controls/GuiLabel.h"
 
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
+#include "core/TextWidth.h"
 
 #include <algorithm>
 
@@ -10,7 +12,7 @@ const char* const kEllipsis = "\xE2\x80\xA6";  // U+2026
 
 bool fits(TTF_Font* font, const std::string& s, int width) {
     int tw = 0, th = 0;
-    return TTF_SizeUTF8(font, s.c_str(), &tw, &th) == 0 && tw <= width;
+    return TextWidth::measure(font, s, tw, th) && tw <= width;
 }
 
 bool startsCharacter(const std::string& s, size_t i) {
@@ -171,7 +173,7 @@ const char* GuiLabel::className() { return "GuiLabel"; }
 void GuiLabel::handleEvent(GuiEvent&) {}
 
 void GuiLabel::draw(SDL_Renderer* r) {
-    const SDL_Color ink = (flags & TextInColour) ? colour : SDL_Color{0, 0, 0, 255};
+    const SDL_Color ink = (flags & TextInColour) ? colour : Palette::Black;
     if (!(flags & Wrap)) {
         TextImage image = cachedText(r, font, displayText(), ink);
         if (!image) return;

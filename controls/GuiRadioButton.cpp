@@ -1,5 +1,6 @@
 #include "controls/GuiRadioButton.h"
 
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 
 #include <vector>
@@ -37,12 +38,12 @@ void GuiRadioButton::handleEvent(GuiEvent& ev) { flipOnPress(ev); }
 void GuiRadioButton::draw(SDL_Renderer* r) {
     if (!r) return;
     const int cx = x + 8, cy = y + 8;
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    Palette::setDrawColour(r, Palette::Black);
     fillDisc(r, cx, cy, 8);
-    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    Palette::setDrawColour(r, Palette::White);
     fillDisc(r, cx, cy, 7);
     if (pressed) {
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        Palette::setDrawColour(r, Palette::Black);
         fillDisc(r, cx, cy, 4);
     }
 

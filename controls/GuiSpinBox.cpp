@@ -1,7 +1,9 @@
 #include "controls/GuiSpinBox.h"
 
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
+#include "core/Ticks.h"
 #include "core/ValueText.h"
 
 #include <algorithm>
@@ -130,12 +132,9 @@ void GuiSpinBox::resize(SDL_Renderer* r, int width, int height) {
 
 void GuiSpinBox::autoRepeat(uint32_t nowMs) {
     if (!upPressed && !downPressed) return;
-    // Differences are taken modulo 2^32 so the clock may wrap; a time before
-    // the press reads as no time held.
-    const int32_t held = static_cast<int32_t>(nowMs - pressTime);
-    if (held < static_cast<int32_t>(repeatDelay)) return;
-    const int32_t sinceRepeat = static_cast<int32_t>(nowMs - lastRepeatTime);
-    if (sinceRepeat < static_cast<int32_t>(repeatInterval)) return;
+    // A time before the press reads as no time held.
+    if (!Ticks::passed(nowMs, pressTime, repeatDelay)) return;
+    if (!Ticks::passed(nowMs, lastRepeatTime, repeatInterval)) return;
     if (upPressed)
         increment();
     else
@@ -148,7 +147,7 @@ void GuiSpinBox::tick(uint32_t nowMs) { autoRepeat(nowMs); }
 std::optional<uint32_t> GuiSpinBox::nextTickAt(uint32_t) {
     if (!upPressed && !downPressed) return std::nullopt;
     const uint32_t first = pressTime + repeatDelay, next = lastRepeatTime + repeatInterval;
-    return static_cast<int32_t>(next - first) > 0 ? next : first;
+    return Ticks::later(first, next);
 }
 
 void GuiSpinBox::handleEvent(GuiEvent& ev) {
@@ -177,15 +176,15 @@ void GuiSpinBox::handleEvent(GuiEvent& ev) {
 void GuiSpinBox::draw(SDL_Renderer* r) {
     if (!r) return;
     const SDL_Rect whole = rect();
-    SDL_SetRenderDrawColor(r, bgColor.r, bgColor.g, bgColor.b, bgColor.a);
+    Palette::setDrawColour(r, bgColor);
     Painter::fillRect(r, &whole);
     Painter::fillRect(r, &upRect);
     Painter::fillRect(r, &downRect);
-    SDL_SetRenderDrawColor(r, 180, 180, 180, 255);
+    Palette::setDrawColour(r, Palette::PressedArrow);
     if (upPressed) Painter::fillRect(r, &upRect);
     if (downPressed) Painter::fillRect(r, &downRect);
 
-    SDL_SetRenderDrawColor(r, lineColour.r, lineColour.g, lineColour.b, lineColour.a);
+    Palette::setDrawColour(r, lineColour);
     SDL_RenderDrawRect(r, &whole);
     const int sepX = x + w - 1 - buttonWidth;
     SDL_RenderDrawLine(r, sepX, y + 1, sepX, y + h - 2);

@@ -1,6 +1,8 @@
 #include "controls/GuiStatusBar.h"
 
+#include "core/ClipScope.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 
 #include <algorithm>
@@ -93,13 +95,13 @@ void GuiStatusBar::followWindowResize(SDL_Renderer*, int, int, int, int newH) {
 
 void GuiStatusBar::draw(SDL_Renderer* r) {
     if (!r) return;
-    SDL_SetRenderDrawColor(r, bgColor.r, bgColor.g, bgColor.b, bgColor.a);
+    Palette::setDrawColour(r, bgColor);
     const SDL_Rect bar = rect();
     Painter::fillRect(r, &bar);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    Palette::setDrawColour(r, Palette::Black);
     SDL_RenderDrawLine(r, x, y, x + w - 1, y);
 
-    SDL_SetRenderDrawColor(r, 160, 160, 160, 255);
+    Palette::setDrawColour(r, Palette::StatusDivider);
     for (size_t i = 0; i + 1 < fields.size(); ++i) {
         const int sx = x + fields[i].offset + fields[i].actualWidth - 1;
         SDL_RenderDrawLine(r, sx, y + 3, sx, y + h - 3);
@@ -108,17 +110,12 @@ void GuiStatusBar::draw(SDL_Renderer* r) {
     if (!font) return;
     // Texts are clipped to their field; a clip the caller had set stays in
     // force around them and is put back afterwards.
-    const bool hadClip = SDL_RenderIsClipEnabled(r);
-    SDL_Rect outer{0, 0, 0, 0};
-    if (hadClip) SDL_RenderGetClipRect(r, &outer);
+    ClipScope clip(r);
     for (const Field& f : fields) {
         if (f.text.empty() || f.actualWidth <= 0) continue;
-        SDL_Rect clip{x + f.offset, y, f.actualWidth, h};
-        if (hadClip && !SDL_IntersectRect(&clip, &outer, &clip)) continue;
+        if (!clip.narrow(SDL_Rect{x + f.offset, y, f.actualWidth, h})) continue;
         TextImage text = cachedBlackText(r, font, f.text);
         if (!text) continue;
-        SDL_RenderSetClipRect(r, &clip);
         blit(r, text, x + f.offset + 6, y + (h - text.h) / 2);
     }
-    SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
 }

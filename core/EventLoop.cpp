@@ -3,6 +3,7 @@
 #include "core/AppWindow.h"
 #include "core/AutomationHook.h"
 #include "core/GuiWindow.h"
+#include "core/Ticks.h"
 
 #include <algorithm>
 #include <climits>
@@ -101,8 +102,7 @@ std::optional<uint32_t> EventLoop::idleTime(uint32_t now, bool busy, const std::
         if (!aw->root) continue;
         const std::optional<uint32_t> at = aw->root->nextTickAt(now);
         if (!at) continue;
-        const int32_t wait = static_cast<int32_t>(*at - now);
-        const uint32_t ms = wait > 0 ? static_cast<uint32_t>(wait) : 0;
+        const uint32_t ms = Ticks::until(now, *at);
         if (!idle || ms < *idle) idle = ms;
     }
     return idle;

@@ -4,6 +4,7 @@
 #include "core/GuiEngine.h"
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextureGraveyard.h"
 
 GuiObject::GuiObject(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color bgColor)
@@ -51,7 +52,7 @@ const char* GuiObject::className() { return "GuiObject"; }
 void GuiObject::tick(uint32_t) {}
 
 void GuiObject::draw(SDL_Renderer* r) {
-    SDL_SetRenderDrawColor(r, bgColor.r, bgColor.g, bgColor.b, bgColor.a);
+    Palette::setDrawColour(r, bgColor);
     SDL_Rect rc = rect();
     Painter::fillRect(r, &rc);
 }

@@ -9,9 +9,12 @@
 #include "core/IMenuBarRouting.h"
 #include "core/IWindowResizeFollower.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/SyntheticEvent.h"
 #include "core/TextImageCache.h"
+#include "core/TextWidth.h"
 #include "core/TextureGraveyard.h"
+#include "core/Ticks.h"
 
 #include <algorithm>
 
@@ -65,7 +68,7 @@ namespace {
 
 void earliest(std::optional<uint32_t>& best, std::optional<uint32_t> at, uint32_t now) {
     if (!at) return;
-    if (!best || static_cast<int32_t>(*at - now) < static_cast<int32_t>(*best - now)) best = at;
+    if (!best || Ticks::diff(*at, now) < Ticks::diff(*best, now)) best = at;
 }
 
 // Every widget below `holder` that says when it needs time.
@@ -334,7 +337,7 @@ void GuiWindow::updateTooltip(uint32_t now) {
         }
         if (!candidate || candidate->tooltip.empty())
             tooltipShown = false;
-        else if (static_cast<int32_t>(now - tooltipStart) > 499)
+        else if (Ticks::diff(now, tooltipStart) > 499)
             tooltipShown = true;
         return;
     }
@@ -347,15 +350,15 @@ void GuiWindow::drawTooltip(SDL_Renderer* r) {
     if (!tooltipShown || !tooltipObject || tooltipObject->tooltip.empty() || !defaultFont) return;
     const std::string& text = tooltipObject->tooltip;
     int tw = 0, th = 0;
-    if (TTF_SizeUTF8(defaultFont, text.c_str(), &tw, &th) != 0) return;
+    if (!TextWidth::measure(defaultFont, text, tw, th)) return;
     SDL_Rect box{lastMouseX + 14, lastMouseY + 18, tw + 12, th + 6};
     if (box.x + box.w > w) box.x = w - box.w;
     if (box.y + box.h > h) box.y = h - box.h;
     box.x = std::max(box.x, 0);
     box.y = std::max(box.y, 0);
-    SDL_SetRenderDrawColor(r, 255, 255, 225, 255);
+    Palette::setDrawColour(r, Palette::Tooltip);
     Painter::fillRect(r, &box);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    Palette::setDrawColour(r, Palette::Black);
     SDL_RenderDrawRect(r, &box);
     TextImage image = cachedBlackText(r, defaultFont, text);
     if (image) blit(r, image, box.x + 6, box.y + 3);
@@ -387,7 +390,7 @@ bool GuiWindow::ensureTexture(SDL_Renderer* r, SDL_Texture*& tex, int tw, int th
 }
 
 void GuiWindow::draw(SDL_Renderer* r) {
-    SDL_SetRenderDrawColor(r, bgColor.r, bgColor.g, bgColor.b, bgColor.a);
+    Palette::setDrawColour(r, bgColor);
     Painter::fillTarget(r);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 
@@ -433,7 +436,7 @@ void GuiWindow::drawChildCached(SDL_Renderer* r, GuiObject* child) {
     if (child->dirty) {
         SDL_SetRenderTarget(r, scratch);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        Palette::setDrawColour(r, Palette::Clear);
         Painter::fillRect(r, &rc);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         Painter::watchOpacity(r, rc);

@@ -6,14 +6,6 @@
 #include <climits>
 #include <cmath>
 
-namespace {
-
-void setDrawColour(SDL_Renderer* r, uint32_t c) {
-    SDL_SetRenderDrawColor(r, Uint8(c), Uint8(c >> 8), Uint8(c >> 16), Uint8(c >> 24));
-}
-
-}  // namespace
-
 int ScrollBar::roundHalfAway(double v) {
     if (std::isnan(v)) return 0;
     const double r = std::round(v);  // halves away from zero
@@ -59,13 +51,13 @@ void ScrollBar::setGeometry(int x, int y, int w, int h, int contentSize, int vie
     }
 }
 
-void ScrollBar::draw(SDL_Renderer* r, uint32_t trackColour, uint32_t thumbColour) const {
+void ScrollBar::draw(SDL_Renderer* r, SDL_Color trackColour, SDL_Color thumbColour) const {
     if (!r) return;
     const SDL_Rect track{trackX, trackY, trackW, trackH};
-    setDrawColour(r, trackColour);
+    Palette::setDrawColour(r, trackColour);
     Painter::fillRect(r, &track);
     const SDL_Rect thumb{thumbX, thumbY, thumbW, thumbH};
-    setDrawColour(r, thumbColour);
+    Palette::setDrawColour(r, thumbColour);
     Painter::fillRect(r, &thumb);
 }
 
@@ -74,7 +66,7 @@ void ScrollBar::drawPair(SDL_Renderer* r, const ScrollBar& vertical, const Scrol
     if (horizontal.visible) horizontal.draw(r);
     if (vertical.visible && horizontal.visible) {
         const SDL_Rect corner{vertical.trackX, horizontal.trackY, vertical.trackW, horizontal.trackH};
-        setDrawColour(r, TrackColour);
+        Palette::setDrawColour(r, Palette::ScrollTrack);
         Painter::fillRect(r, &corner);
     }
 }

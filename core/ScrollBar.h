@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Palette.h"
+
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -24,13 +26,9 @@ struct ScrollBar {
     // means content size - view size.
     void setGeometry(int x, int y, int w, int h, int contentSize, int viewSize, int offset,
                      int largestOffset = -1);
-    // The colours of every scrolling widget's bars: red in the lowest byte,
-    // alpha in the highest.
-    static constexpr uint32_t TrackColour = 0xFFE6E6E6;  // (230, 230, 230, 255)
-    static constexpr uint32_t ThumbColour = 0xFFA0A0A0;  // (160, 160, 160, 255)
-
-    // Fills track and thumb.
-    void draw(SDL_Renderer* r, uint32_t trackColour = TrackColour, uint32_t thumbColour = ThumbColour) const;
+    // Fills track and thumb, by default in the palette's scroll bar colours.
+    void draw(SDL_Renderer* r, SDL_Color trackColour = Palette::ScrollTrack,
+              SDL_Color thumbColour = Palette::ScrollThumb) const;
     // Draws the visible ones of a widget's two bars and, when both show,
     // fills the corner between them in the track colour.
     static void drawPair(SDL_Renderer* r, const ScrollBar& vertical, const ScrollBar& horizontal);

@@ -1,13 +1,9 @@
 #include "core/ScrollView.h"
 
+#include "core/Geometry.h"
+
 #include <algorithm>
 #include <climits>
-
-namespace {
-
-int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
-
-}  // namespace
 
 ScrollView::ScrollView(int thickness, int minThumb, int inset) : thickness(thickness), inset(inset) {
     vbar.orientation = ScrollBar::Vertical;
@@ -32,7 +28,7 @@ void ScrollView::chooseBars(int64_t contentW, int64_t contentH, int areaW, int a
     if (!showH) hbar.dragging = false;
 }
 
-int ScrollView::largestOffset(int64_t content, int64_t view) { return std::max(0, clampToInt(content - view)); }
+int ScrollView::largestOffset(int64_t content, int64_t view) { return std::max(0, Geometry::clampToInt(content - view)); }
 
 void ScrollView::clampOffsets(int largestX, int largestY) {
     scrollX = std::clamp(scrollX, 0, std::max(0, largestX));
@@ -42,8 +38,8 @@ void ScrollView::clampOffsets(int largestX, int largestY) {
 void ScrollView::placeBars(const SDL_Rect& area, int64_t contentW, int64_t contentH, int largestX, int largestY) {
     const int viewW = viewWidth(area.w), viewH = viewHeight(area.h);
     const int across = thickness - 2 * inset;
-    vbar.setGeometry(area.x + viewW + inset, area.y, across, viewH, clampToInt(contentH), viewH, scrollY, largestY);
-    hbar.setGeometry(area.x, area.y + viewH + inset, viewW, across, clampToInt(contentW), viewW, scrollX, largestX);
+    vbar.setGeometry(area.x + viewW + inset, area.y, across, viewH, Geometry::clampToInt(contentH), viewH, scrollY, largestY);
+    hbar.setGeometry(area.x, area.y + viewH + inset, viewW, across, Geometry::clampToInt(contentW), viewW, scrollX, largestX);
 }
 
 void ScrollView::fit(const SDL_Rect& area, int64_t contentW, int64_t contentH) {
@@ -54,9 +50,9 @@ void ScrollView::fit(const SDL_Rect& area, int64_t contentW, int64_t contentH) {
 
 void ScrollView::revealY(int64_t top, int length, int viewH) {
     if (top < scrollY)
-        scrollY = clampToInt(top);
+        scrollY = Geometry::clampToInt(top);
     else if (top + length > int64_t(scrollY) + viewH)
-        scrollY = clampToInt(top + length - viewH);
+        scrollY = Geometry::clampToInt(top + length - viewH);
 }
 
 bool ScrollView::pressStrip(ScrollBar::Orientation which, int px, int py, int page) {
@@ -87,8 +83,8 @@ bool ScrollView::press(int px, int py, int pageX, int pageY, bool& scrolled) {
 
 bool ScrollView::drag(int mx, int my, int64_t contentW, int64_t contentH, int viewW, int viewH) {
     if (!dragging()) return false;
-    if (vbar.dragging) scrollY = vbar.dragTo(my, clampToInt(contentH), viewH);
-    if (hbar.dragging) scrollX = hbar.dragTo(mx, clampToInt(contentW), viewW);
+    if (vbar.dragging) scrollY = vbar.dragTo(my, Geometry::clampToInt(contentH), viewH);
+    if (hbar.dragging) scrollX = hbar.dragTo(mx, Geometry::clampToInt(contentW), viewW);
     return true;
 }
 
@@ -105,8 +101,8 @@ void ScrollView::wheel(const SDL_MouseWheelEvent& w, int rowStep, int columnStep
         newY -= int64_t(w.y) * rowStep;
         newX -= int64_t(w.x) * columnStep;
     }
-    scrollY = clampToInt(newY);
-    scrollX = clampToInt(newX);
+    scrollY = Geometry::clampToInt(newY);
+    scrollX = Geometry::clampToInt(newX);
 }
 
 bool ScrollView::rowsMouse(const SDL_Event& e, int rowHeight, int column, const std::function<Extent()>& fitted,

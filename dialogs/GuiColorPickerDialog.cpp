@@ -5,6 +5,7 @@
 #include "controls/GuiSlider.h"
 #include "core/GuiEngine.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "dialogs/GuiColorSwatch.h"
 #include "text/GuiTextCtrl.h"
 
@@ -15,14 +16,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr SDL_Color kBlack{0, 0, 0, 255};
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-constexpr SDL_Color kSliderColour{220, 220, 220, 255};
-constexpr SDL_Color kTrackColour{100, 150, 220, 255};
-constexpr SDL_Color kThumbColour{60, 60, 60, 255};
-constexpr SDL_Color kButtonColour{192, 192, 192, 255};
-constexpr SDL_Color kOutline{80, 80, 80, 255};
 
 constexpr const char* kChannelLetters[4] = {"R", "G", "B", "A"};
 constexpr const char* kChannelNames[4] = {"red", "green", "blue", "alpha"};
@@ -65,20 +58,20 @@ GuiColorPickerDialog::GuiColorPickerDialog(AppWindow* appWindow, int id, int x, 
                                            SDL_Color background, SDL_Color initial)
     : GuiDialog(appWindow, x, y, w, h, background), colour(initial) {
     this->id = id;
-    add(new GuiLabel(this, -1, 88, 10, 30, 22, kBlack, "Hex:", defaultFont, 0));
-    hexField = new GuiTextCtrl(this, -1, 122, 10, w - 132, 22, kWhite, uiFace, 0);
+    add(new GuiLabel(this, -1, 88, 10, 30, 22, Palette::Black, "Hex:", defaultFont, 0));
+    hexField = new GuiTextCtrl(this, -1, 122, 10, w - 132, 22, Palette::White, uiFace, 0);
     hexField->name = "hex";
     add(hexField);
 
     int rowY = 62;
     const uint8_t channels[4] = {initial.r, initial.g, initial.b, initial.a};
     for (int i = 0; i < 4; ++i) {
-        add(new GuiLabel(this, -1, 10, rowY, 16, 22, kBlack, kChannelLetters[i], defaultFont, 0));
-        sliders[i] = new GuiSlider(this, -1, 30, rowY, w - 78, 22, kSliderColour, kTrackColour, kThumbColour, 0.0,
+        add(new GuiLabel(this, -1, 10, rowY, 16, 22, Palette::Black, kChannelLetters[i], defaultFont, 0));
+        sliders[i] = new GuiSlider(this, -1, 30, rowY, w - 78, 22, Palette::LightFace, Palette::SliderTrack, Palette::SliderThumb, 0.0,
                                    255.0, channels[i], 0);
         sliders[i]->name = kChannelNames[i];
         add(sliders[i]);
-        valueLabels[i] = new GuiLabel(this, -1, w - 44, rowY, 34, 22, kBlack, "", defaultFont, 0);
+        valueLabels[i] = new GuiLabel(this, -1, w - 44, rowY, 34, 22, Palette::Black, "", defaultFont, 0);
         add(valueLabels[i]);
         rowY += 30;
     }
@@ -95,10 +88,10 @@ GuiColorPickerDialog::GuiColorPickerDialog(AppWindow* appWindow, int id, int x, 
         swatchX += kSwatchStep;
     }
 
-    okButton = new GuiButton(this, 1, w - 218, h - 35, 100, 25, kButtonColour, "OK", defaultFont, 0);
+    okButton = new GuiButton(this, 1, w - 218, h - 35, 100, 25, Palette::ButtonFace, "OK", defaultFont, 0);
     okButton->name = "ok";
     add(okButton);
-    cancelButton = new GuiButton(this, 0, w - 110, h - 35, 100, 25, kButtonColour, "Abbrechen", defaultFont, 0);
+    cancelButton = new GuiButton(this, 0, w - 110, h - 35, 100, 25, Palette::ButtonFace, "Abbrechen", defaultFont, 0);
     cancelButton->name = "cancel";
     add(cancelButton);
 
@@ -197,10 +190,10 @@ void GuiColorPickerDialog::drawPreview(SDL_Renderer* r) {
     SDL_BlendMode previous = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawBlendMode(r, &previous);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, colour.r, colour.g, colour.b, colour.a);
+    Palette::setDrawColour(r, colour);
     Painter::fillRect(r, &preview);
     SDL_SetRenderDrawBlendMode(r, previous);
-    SDL_SetRenderDrawColor(r, kOutline.r, kOutline.g, kOutline.b, kOutline.a);
+    Palette::setDrawColour(r, Palette::Outline);
     SDL_RenderDrawRect(r, &preview);
 }
 

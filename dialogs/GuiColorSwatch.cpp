@@ -1,6 +1,7 @@
 #include "dialogs/GuiColorSwatch.h"
 
 #include "core/GuiWindow.h"
+#include "core/Palette.h"
 
 GuiColorSwatch::GuiColorSwatch(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color colour)
     : GuiObject(parent, id, x, y, w, h, colour) {}
@@ -10,7 +11,7 @@ const char* GuiColorSwatch::className() { return "GuiColorSwatch"; }
 void GuiColorSwatch::draw(SDL_Renderer* r) {
     GuiObject::draw(r);
     const SDL_Rect frame = rect();
-    SDL_SetRenderDrawColor(r, 80, 80, 80, 255);
+    Palette::setDrawColour(r, Palette::Outline);
     SDL_RenderDrawRect(r, &frame);
 }
 

@@ -3,6 +3,7 @@
 #include "controls/GuiButton.h"
 #include "controls/GuiLabel.h"
 #include "core/GuiEngine.h"
+#include "core/Palette.h"
 #include "lists/GuiComboBox.h"
 #include "lists/GuiListCtrl.h"
 #include "text/GuiTextCtrl.h"
@@ -20,11 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr SDL_Color kSelectorColour{240, 240, 240, 255};
-constexpr SDL_Color kBlack{0, 0, 0, 255};
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-constexpr SDL_Color kMessageColour{200, 0, 0, 255};
-constexpr SDL_Color kButtonColour{192, 192, 192, 255};
 // The message lies beside the buttons, below the file-name field, with room
 // for three lines of the default font: enough for the longest warning. The
 // list and the field give up one line of height for it.
@@ -147,31 +143,31 @@ GuiFileDialog::GuiFileDialog(AppWindow* appWindow, int id, int x, int y, int w, 
     const fs::path canonical = fs::canonical(currentDirectory, ec);
     if (!ec) currentDirectory = canonical.native();
 
-    driveSelector = new GuiComboBox(this, -1, 10, 10, 140, 22, kSelectorColour, kBlack, defaultFont, 150);
+    driveSelector = new GuiComboBox(this, -1, 10, 10, 140, 22, Palette::Field, Palette::Black, defaultFont, 150);
     driveSelector->name = "drive";
     add(driveSelector);
-    pathLabel = new GuiLabel(this, -1, 158, 10, w - 168, 22, kBlack, "", defaultFont,
+    pathLabel = new GuiLabel(this, -1, 158, 10, w - 168, 22, Palette::Black, "", defaultFont,
                              GuiLabel::AlignLeft | GuiLabel::Elide);
     pathLabel->name = "path";
     add(pathLabel);
-    fileList = new GuiListCtrl(this, -1, 10, 40, w - 20, h - 113 - kMessageRoom, kWhite, defaultFont);
+    fileList = new GuiListCtrl(this, -1, 10, 40, w - 20, h - 113 - kMessageRoom, Palette::White, defaultFont);
     fileList->name = "files";
     add(fileList);
-    fileNameField = new GuiTextCtrl(this, -1, 10, h - 65 - kMessageRoom, w - 20, 22, kWhite, uiFace, 0);
+    fileNameField = new GuiTextCtrl(this, -1, 10, h - 65 - kMessageRoom, w - 20, 22, Palette::White, uiFace, 0);
     fileNameField->name = "filename";
     add(fileNameField);
     initialFocus = fileNameField;
     // Long messages wrap over the lines beside the buttons and end in an
     // ellipsis when still too long; they are drawn in the label's red.
     messageLabel = new GuiLabel(this, -1, kMessageLeft, h - kMessageBottom - kMessageHeight, w - 236,
-                                kMessageHeight, kMessageColour, "", defaultFont,
+                                kMessageHeight, Palette::ErrorText, "", defaultFont,
                                 GuiLabel::Wrap | GuiLabel::TextInColour);
     messageLabel->name = "message";
     add(messageLabel);
-    okButton = new GuiButton(this, 1, w - 218, h - 35, 100, 25, kButtonColour, okLabel, defaultFont, 0);
+    okButton = new GuiButton(this, 1, w - 218, h - 35, 100, 25, Palette::ButtonFace, okLabel, defaultFont, 0);
     okButton->name = "ok";
     add(okButton);
-    cancelButton = new GuiButton(this, 0, w - 110, h - 35, 100, 25, kButtonColour, "Abbrechen", defaultFont, 0);
+    cancelButton = new GuiButton(this, 0, w - 110, h - 35, 100, 25, Palette::ButtonFace, "Abbrechen", defaultFont, 0);
     cancelButton->name = "cancel";
     add(cancelButton);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GuiDialog.h"
+#include "core/Palette.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ public:
     // The size and colour the one-call openers give the dialog.
     static constexpr int DefaultWidth = 480;
     static constexpr int DefaultHeight = 420;
-    static constexpr SDL_Color DefaultColour{200, 200, 200, 255};
+    static constexpr SDL_Color DefaultColour = Palette::DialogFace;
 
     struct Entry {
         std::string name;  // bytes as on disk

@@ -4,6 +4,7 @@
 #include "controls/GuiLabel.h"
 #include "core/AppWindow.h"
 #include "core/GuiEngine.h"
+#include "core/Palette.h"
 #include "core/TextureGraveyard.h"
 
 #include <cairo.h>
@@ -14,11 +15,6 @@
 #include <sstream>
 
 namespace {
-
-constexpr SDL_Color kDialogColour{200, 200, 200, 255};
-constexpr SDL_Color kLabelColour{80, 180, 80, 255};
-constexpr SDL_Color kButtonColour{192, 192, 192, 255};
-constexpr SDL_Color kFocusFrameColour{32, 96, 208, 255};
 
 constexpr int kMargin = 16;
 constexpr int kIconSize = 32;
@@ -35,7 +31,6 @@ constexpr int kMinHeight = 130;
 constexpr int kMaxHeight = 32767;
 
 constexpr double kPi = 3.14159265358979323846;
-
 
 // Offset into the usable area without overflowing for absurd requests.
 int addClamped(int a, int b) {
@@ -245,7 +240,7 @@ GuiMessageBoxDialog* GuiMessageBoxDialog::show(const std::string& text, const st
 
     // The box is its window's root; its lines and buttons are built with it.
     auto* dlg = static_cast<GuiMessageBoxDialog*>(engine->openModalDialog(
-        title, W, H, kDialogColour,
+        title, W, H, Palette::DialogFace,
         [&](AppWindow* a, int rw, int rh, SDL_Color c) -> GuiDialog* {
             auto* box = new GuiMessageBoxDialog(a, -1, 0, 0, rw, rh, c, style);
             box->addContent(lay);
@@ -271,14 +266,14 @@ void GuiMessageBoxDialog::addContent(const Layout& lay) {
         const int ly = kMargin + kLineHeight * static_cast<int>(i);
         if (ly >= H) break;  // only when the height stopped growing
         add(new GuiLabel(this, 1000 + static_cast<int>(i), kMargin + lay.iconOffset, ly,
-                         W - 2 * kMargin - lay.iconOffset, kLineHeight, kLabelColour, lay.lines[i], defaultFont, 0));
+                         W - 2 * kMargin - lay.iconOffset, kLineHeight, Palette::Green, lay.lines[i], defaultFont, 0));
     }
 
     const int rowLeft = (W - lay.buttonRowWidth) / 2;
     for (size_t i = 0; i < lay.buttons.size(); ++i) {
         const ButtonSpec& spec = lay.buttons[i];
         auto* b = new GuiButton(this, spec.id, rowLeft + kButtonStep * static_cast<int>(i), H - 41, kButtonWidth,
-                                kButtonHeight, kButtonColour, spec.label, defaultFont, 0);
+                                kButtonHeight, Palette::ButtonFace, spec.label, defaultFont, 0);
         b->name = spec.name;
         add(b);
         if (static_cast<int>(i) == lay.defaultIndex) {
@@ -354,7 +349,7 @@ void GuiMessageBoxDialog::drawFocusFrame(SDL_Renderer* r) {
     const SDL_Rect b = defaultButton->rect();
     const SDL_Rect inner{b.x - 2, b.y - 2, b.w + 4, b.h + 4};
     const SDL_Rect outer{b.x - 3, b.y - 3, b.w + 6, b.h + 6};
-    SDL_SetRenderDrawColor(r, kFocusFrameColour.r, kFocusFrameColour.g, kFocusFrameColour.b, kFocusFrameColour.a);
+    Palette::setDrawColour(r, Palette::FocusFrame);
     SDL_RenderDrawRect(r, &inner);
     SDL_RenderDrawRect(r, &outer);
 }

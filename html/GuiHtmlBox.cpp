@@ -1,7 +1,10 @@
 #include "html/GuiHtmlBox.h"
 
+#include "core/ClipScope.h"
+#include "core/Geometry.h"
 #include "core/GuiEngine.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/ValueText.h"
 #include "html/HtmlParser.h"
 #include "html/HtmlPictureLoader.h"
@@ -9,16 +12,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-
-namespace {
-
-int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
-
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-}  // namespace
 
 GuiHtmlBox::GuiHtmlBox(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color background,
                        SDL_Renderer* renderer)
@@ -136,28 +129,22 @@ void GuiHtmlBox::draw(SDL_Renderer* r) {
     if (laidOutWidth != w) {
         relayout();
         updateBar();
-    } else if (!sameRect(barPlacedAt, rect())) {
+    } else if (!Geometry::sameRect(barPlacedAt, rect())) {
         updateBar();
     }
 
     const SDL_Rect all = rect();
-    SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
+    Palette::setDrawColour(r, background);
     Painter::fillRect(r, &all);
 
     // Keep a clip the caller set (a scrolled container) and narrow it.
-    const bool hadClip = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
-    SDL_Rect outer{0, 0, 0, 0};
-    SDL_RenderGetClipRect(r, &outer);
-    SDL_Rect clip = all;
-    if (!hadClip || SDL_IntersectRect(&all, &outer, &clip)) {
-        SDL_RenderSetClipRect(r, &clip);
+    if (ClipScope clip(r); clip.narrow(all)) {
         const int shown = std::min(h, docHeight() - scrollY);
         pageCache.draw(r, page, fonts, background, std::max(1, w), scrollY, shown, x, y,
                        [this](const HtmlLayout::Image& image) { return shownPicture(image); });
-        const int viewBottom = clampToInt(int64_t(scrollY) + h);
+        const int viewBottom = Geometry::clampToInt(int64_t(scrollY) + h);
         dropPicturesOutside(scrollY, viewBottom);
         drawSelection(r, scrollY, viewBottom);
-        SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
     }
     scroll.draw(r);
 }
@@ -167,7 +154,7 @@ void GuiHtmlBox::drawSelection(SDL_Renderer* r, int viewTop, int viewBottom) {
     HtmlLayout::Position a = selAnchor, b = selEnd;
     if (b < a) std::swap(a, b);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, SelectionColour.r, SelectionColour.g, SelectionColour.b, SelectionColour.a);
+    Palette::setDrawColour(r, SelectionColour);
     auto [firstLine, lastLine] = page.linesIn(viewTop, viewBottom);
     for (size_t l = firstLine; l < lastLine; ++l) {
         const HtmlLayout::Line& line = page.lines[l];
@@ -192,7 +179,7 @@ void GuiHtmlBox::drawSelection(SDL_Renderer* r, int viewTop, int viewBottom) {
 // Selection and input
 
 HtmlLayout::Position GuiHtmlBox::positionAt(int wx, int wy) const {
-    return page.positionAt(wx - x, clampToInt(int64_t(wy) - y + scrollY));
+    return page.positionAt(wx - x, Geometry::clampToInt(int64_t(wy) - y + scrollY));
 }
 
 std::string GuiHtmlBox::selectedText() const {
@@ -246,7 +233,7 @@ void GuiHtmlBox::handleEvent(GuiEvent& ev) {
 
 void GuiHtmlBox::handlePress(int mx, int my) {
     if (laidOutWidth != w) relayout();
-    if (!sameRect(barPlacedAt, rect()) || laidOutWidth != w) updateBar();
+    if (!Geometry::sameRect(barPlacedAt, rect()) || laidOutWidth != w) updateBar();
     bool paged = false;
     if (scroll.press(mx, my, 0, std::max(1, h - 20), paged)) {
         if (paged) {
@@ -259,7 +246,7 @@ void GuiHtmlBox::handlePress(int mx, int my) {
     pressY = my;
     pressedHref.clear();
     if (contains(mx, my)) {
-        const int link = page.linkAt(mx - x, clampToInt(int64_t(my) - y + scrollY));
+        const int link = page.linkAt(mx - x, Geometry::clampToInt(int64_t(my) - y + scrollY));
         if (link >= 0) pressedHref = page.linkRects[size_t(link)].href.str();
     }
     selAnchor = selEnd = positionAt(mx, my);
@@ -300,7 +287,7 @@ bool GuiHtmlBox::itemRect(const std::string& item, SDL_Rect& out) {
         const HtmlLayout::Link& link = page.linkRects[index];
         bx = link.x, by = link.y, bw = link.w, bh = link.h;
     }
-    out = SDL_Rect{x + bx, clampToInt(int64_t(y) + by - scrollY), bw, bh};
+    out = SDL_Rect{x + bx, Geometry::clampToInt(int64_t(y) + by - scrollY), bw, bh};
     return true;
 }
 

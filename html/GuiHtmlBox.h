@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GuiObject.h"
+#include "core/Palette.h"
 #include "html/HtmlBlock.h"
 #include "html/HtmlFonts.h"
 #include "html/HtmlLayout.h"
@@ -31,7 +32,7 @@ public:
     static constexpr int BarThickness = 14;
     static constexpr int MinThumb = 16;
     static constexpr int WheelStep = 40;  // pixels per wheel notch
-    static constexpr SDL_Color SelectionColour{51, 153, 255, 90};
+    static constexpr SDL_Color SelectionColour = Palette::HtmlSelection;
 
     // The renderer is the one of the window the box will live in.
     GuiHtmlBox(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color background, SDL_Renderer* renderer);

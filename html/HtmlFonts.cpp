@@ -1,5 +1,6 @@
 #include "html/HtmlFonts.h"
 
+#include "core/TextWidth.h"
 #include "html/HtmlText.h"
 
 #include <algorithm>
@@ -50,9 +51,7 @@ int HtmlFonts::width(int sizeIndex, int style, std::string_view text) {
     TTF_Font* f = font(sizeIndex, style);
     if (!f || text.empty()) return 0;
     if (text.size() <= ShapedLimit) {
-        int w = 0, h = 0;
-        const std::string s(text);
-        return TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0 ? std::max(0, w) : 0;
+        return std::max(0, TextWidth::of(f, std::string(text)));
     }
     return compute(f, text).w;
 }
@@ -87,9 +86,8 @@ HtmlFonts::Measure HtmlFonts::compute(TTF_Font* f, std::string_view text) const 
     if (!text.empty() && text.size() <= ShapedLimit) {
         // The width is what the shaper gives for the whole text; the
         // boundaries are scaled to end exactly there.
-        const std::string s(text);
         int w = 0, h = 0;
-        if (TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0) {
+        if (TextWidth::measure(f, std::string(text), w, h)) {
             const int advances = m.charX.back();
             m.w = std::max(0, w);
             m.h = h;

@@ -1,5 +1,6 @@
 #include "html/HtmlLayout.h"
 
+#include "core/Geometry.h"
 #include "html/HtmlFonts.h"
 #include "html/HtmlText.h"
 
@@ -15,8 +16,6 @@ constexpr int kParagraphGap = 6;
 constexpr int kHeadingSpace = 10;
 constexpr int kListItemGap = 2;
 constexpr int kTableGap = 8;
-
-int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN / 2, INT_MAX / 2)); }
 
 int styleOf(const HtmlRun& run) {
     return (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0) |
@@ -48,32 +47,32 @@ void HtmlLayout::run(const std::vector<HtmlBlock>& blocks, int contentWidth, Htm
     for (const HtmlBlock& block : blocks) {
         switch (block.kind) {
         case HtmlBlock::Paragraph:
-            y = clampToInt(int64_t(y) + layoutRuns(block.runs, 0, y, width, 0, true) + kParagraphGap);
+            y = Geometry::clampToHalfInt(int64_t(y) + layoutRuns(block.runs, 0, y, width, 0, true) + kParagraphGap);
             break;
         case HtmlBlock::Heading:
             y += kHeadingSpace;
-            y = clampToInt(int64_t(y) + layoutRuns(block.runs, 0, y, width, headingSize(block.level), true) +
+            y = Geometry::clampToHalfInt(int64_t(y) + layoutRuns(block.runs, 0, y, width, headingSize(block.level), true) +
                            kParagraphGap);
             break;
         case HtmlBlock::ListItem: {
             const int height = layoutRuns(block.runs, ListIndent, y, std::max(1, width - ListIndent), 0, true);
             listMarkers.push_back(ListMarker{ListIndent, y, ListIndent, height, block.ordered, block.number});
-            y = clampToInt(int64_t(y) + height + kListItemGap);
+            y = Geometry::clampToHalfInt(int64_t(y) + height + kListItemGap);
             break;
         }
         case HtmlBlock::Image: {
             int pw = 0, ph = 0;
             if (!pictureSize || !pictureSize(block.src, pw, ph) || pw < 1 || ph < 1) break;
             if (pw > width) {
-                ph = std::max(1, clampToInt((int64_t(ph) * width * 2 + pw) / (int64_t(pw) * 2)));
+                ph = std::max(1, Geometry::clampToHalfInt((int64_t(ph) * width * 2 + pw) / (int64_t(pw) * 2)));
                 pw = width;
             }
             images.push_back(Image{0, y, pw, ph, block.src});
-            y = clampToInt(int64_t(y) + ph + kParagraphGap);
+            y = Geometry::clampToHalfInt(int64_t(y) + ph + kParagraphGap);
             break;
         }
         case HtmlBlock::Table:
-            y = clampToInt(int64_t(y) + layoutTable(block, 0, y, width) + kTableGap);
+            y = Geometry::clampToHalfInt(int64_t(y) + layoutTable(block, 0, y, width) + kTableGap);
             break;
         default: break;
         }
@@ -117,7 +116,7 @@ int HtmlLayout::layoutRuns(const std::vector<HtmlRun>& runs, int left, int top, 
             bool wrapped = false;
             if (penX != left && int64_t(penX) + m.w > right) {
                 if (ownLines) closeLine(lineBegin, penY, penY + (lineHeight ? lineHeight : lineSkip));
-                penY = clampToInt(int64_t(penY) + (lineHeight ? lineHeight : lineSkip));
+                penY = Geometry::clampToHalfInt(int64_t(penY) + (lineHeight ? lineHeight : lineSkip));
                 penX = left;
                 lineHeight = 0;
                 lineBegin = textItems.size();
@@ -148,14 +147,14 @@ int HtmlLayout::layoutRuns(const std::vector<HtmlRun>& runs, int left, int top, 
                 item.link = int(linkRects.size() - 1);
             }
             textItems.push_back(std::move(item));
-            penX = clampToInt(int64_t(penX) + m.w);
+            penX = Geometry::clampToHalfInt(int64_t(penX) + m.w);
             lineHeight = std::max(lineHeight, m.h);
             first = false;
             wrapPending = false;
         }
     }
     if (ownLines) closeLine(lineBegin, penY, penY + (lineHeight ? lineHeight : lineSkip));
-    return clampToInt(int64_t(penY) + (lineHeight ? lineHeight : lineSkip) - top);
+    return Geometry::clampToHalfInt(int64_t(penY) + (lineHeight ? lineHeight : lineSkip) - top);
 }
 
 int HtmlLayout::layoutTable(const HtmlBlock& table, int left, int top, int width) {
@@ -178,7 +177,7 @@ int HtmlLayout::layoutTable(const HtmlBlock& table, int left, int top, int width
         std::fill(columnWidth.begin(), columnWidth.end(), each);
         total = each * int64_t(columns);
     }
-    const int tableWidth = clampToInt(total);
+    const int tableWidth = Geometry::clampToHalfInt(total);
     const bool lined = table.border > 0;
 
     // The top line, then the left, right and column lines, whose height is
@@ -190,7 +189,7 @@ int HtmlLayout::layoutTable(const HtmlBlock& table, int left, int top, int width
         borderRects.push_back(Box{left + tableWidth - 1, top, 1, 0});
         int64_t columnLeft = left + columnWidth[0];
         for (size_t c = 1; c < columns; ++c) {
-            borderRects.push_back(Box{clampToInt(columnLeft), top, 1, 0});
+            borderRects.push_back(Box{Geometry::clampToHalfInt(columnLeft), top, 1, 0});
             columnLeft += columnWidth[c];
         }
     }
@@ -204,10 +203,10 @@ int HtmlLayout::layoutTable(const HtmlBlock& table, int left, int top, int width
         int rowHeight = 0;
         int64_t cellLeft = left;
         for (size_t c = 0; c < row.size(); ++c) {
-            const int cellWidth = std::max<int>(1, clampToInt(columnWidth[c] - 2 * int64_t(pad)));
-            const int h = layoutRuns(row[c], clampToInt(cellLeft + pad), clampToInt(int64_t(rowTop) + pad),
+            const int cellWidth = std::max<int>(1, Geometry::clampToHalfInt(columnWidth[c] - 2 * int64_t(pad)));
+            const int h = layoutRuns(row[c], Geometry::clampToHalfInt(cellLeft + pad), Geometry::clampToHalfInt(int64_t(rowTop) + pad),
                                      cellWidth, 0, false);
-            rowHeight = std::max(rowHeight, clampToInt(int64_t(h) + 2 * pad));
+            rowHeight = std::max(rowHeight, Geometry::clampToHalfInt(int64_t(h) + 2 * pad));
             cellLeft += columnWidth[c];
         }
         if (rowHeight == 0) rowHeight = 2 * pad;
@@ -216,7 +215,7 @@ int HtmlLayout::layoutTable(const HtmlBlock& table, int left, int top, int width
         if (lined) borderRects.push_back(Box{left, rowTop + rowHeight, tableWidth, 1});
         if (textItems.size() > itemBegin || borderRects.size() > borderBegin)
             lines.push_back(Line{rowTop, rowTop + segment, itemBegin, textItems.size(), borderBegin, borderRects.size()});
-        rowTop = clampToInt(int64_t(rowTop) + segment);
+        rowTop = Geometry::clampToHalfInt(int64_t(rowTop) + segment);
     }
     if (lined) {
         for (size_t b = frameBegin + 1; b < frameEnd; ++b) borderRects[b].h = rowTop - top;

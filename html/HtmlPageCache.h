@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Palette.h"
 #include "html/HtmlLayout.h"
 
 #include <SDL2/SDL.h>
@@ -27,7 +28,7 @@ class HtmlPageCache {
 public:
     static constexpr int StripHeight = 256;
     static constexpr int SpareStrips = 4;  // kept beyond those in view
-    static constexpr SDL_Color BorderColour{180, 180, 180, 255};
+    static constexpr SDL_Color BorderColour = Palette::HtmlPageBorder;
 
     // A picture at its shown size (owned by the caller, valid during the
     // draw), or null when it cannot be shown.

@@ -1,5 +1,7 @@
 #include "html/HtmlParser.h"
 
+#include "core/Palette.h"
+
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
@@ -333,7 +335,7 @@ void HtmlParser::openTag(const std::string& name, const Attributes& attributes)
             break;
         case Anchor: {
             style.underline = true;
-            style.colour = SDL_Color{0, 0, 238, 255};
+            style.colour = Palette::Link;
             const std::string* href = findAttribute(attributes, "href");
             style.href = HtmlLinkTarget(href ? *href : std::string());
             break;

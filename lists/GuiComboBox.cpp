@@ -3,6 +3,7 @@
 #include "core/GuiEngine.h"
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 #include "lists/GuiComboBoxDropDown.h"
 
@@ -246,9 +247,9 @@ void GuiComboBox::handleEvent(GuiEvent& ev) {
 void GuiComboBox::draw(SDL_Renderer* r) {
     if (!r) return;
     const SDL_Rect all = rect();
-    SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
+    Palette::setDrawColour(r, background);
     Painter::fillRect(r, &all);
-    SDL_SetRenderDrawColor(r, borderColour.r, borderColour.g, borderColour.b, borderColour.a);
+    Palette::setDrawColour(r, borderColour);
     SDL_RenderDrawRect(r, &all);
 
     const std::string text = selectedText();
@@ -266,7 +267,7 @@ void GuiComboBox::draw(SDL_Renderer* r) {
     const SDL_Rect area{ax, y, arrowWidth, h};
     SDL_SetRenderDrawColor(r, darken(background.r), darken(background.g), darken(background.b), background.a);
     Painter::fillRect(r, &area);
-    SDL_SetRenderDrawColor(r, borderColour.r, borderColour.g, borderColour.b, borderColour.a);
+    Palette::setDrawColour(r, borderColour);
     SDL_RenderDrawLine(r, ax, y, ax, y + h - 1);
     drawArrow(r);
 }

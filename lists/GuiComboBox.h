@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GuiObject.h"
+#include "core/Palette.h"
 #include "lists/ListItem.h"
 
 #include <SDL2/SDL_ttf.h>
@@ -26,7 +27,7 @@ public:
     TTF_Font* font;  // not owned
     SDL_Color background;
     SDL_Color textColour;
-    SDL_Color borderColour{80, 80, 80, 255};
+    SDL_Color borderColour = Palette::Outline;
     bool dropOpen = false;
     GuiComboBoxDropDown* dropDown = nullptr;  // owned by the window while open
     int dropHeight;

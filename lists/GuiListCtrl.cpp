@@ -1,22 +1,15 @@
 #include "lists/GuiListCtrl.h"
 
+#include "core/ClipScope.h"
+#include "core/Geometry.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 #include "lists/TextWidthCache.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-
-namespace {
-
-int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
-
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-}  // namespace
 
 GuiListCtrl::GuiListCtrl(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color background,
                          TTF_Font* font)
@@ -133,7 +126,7 @@ int GuiListCtrl::computeRowHeight() const {
 }
 
 int GuiListCtrl::contentHeight() const {
-    return clampToInt(int64_t(items.size()) * std::max(1, rowHeight));
+    return Geometry::clampToInt(int64_t(items.size()) * std::max(1, rowHeight));
 }
 
 void GuiListCtrl::updateBars() {
@@ -144,7 +137,7 @@ void GuiListCtrl::updateBars() {
 }
 
 void GuiListCtrl::ensureBars() {
-    if (barsDirty || !sameRect(placedAt, rect())) updateBars();
+    if (barsDirty || !Geometry::sameRect(placedAt, rect())) updateBars();
 }
 
 void GuiListCtrl::scrollIntoView() {
@@ -169,7 +162,7 @@ bool GuiListCtrl::itemRect(const std::string& item, SDL_Rect& out) {
     }
     ensureBars();
     const int64_t top = int64_t(y) - scrollY + int64_t(index) * std::max(1, rowHeight);
-    const SDL_Rect row{x, clampToInt(top), viewWidth(), rowHeight};
+    const SDL_Rect row{x, Geometry::clampToInt(top), viewWidth(), rowHeight};
     const SDL_Rect view{x, y, viewWidth(), viewHeight()};
     if (!SDL_IntersectRect(&row, &view, &out)) out = row;
     return true;
@@ -188,7 +181,7 @@ int GuiListCtrl::rowAt(int px, int py) {
 void GuiListCtrl::draw(SDL_Renderer* r) {
     if (!r) return;
     const SDL_Rect all = rect();
-    SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
+    Palette::setDrawColour(r, background);
     Painter::fillRect(r, &all);
     ensureBars();
 
@@ -202,13 +195,8 @@ void GuiListCtrl::drawRows(SDL_Renderer* r) {
     if (!font || items.empty() || viewW <= 0 || viewH <= 0 || rowHeight < 1) return;
 
     // Keep a clip the caller set (a scrolled container) and narrow it.
-    const bool hadClip = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
-    SDL_Rect outer{0, 0, 0, 0};
-    SDL_RenderGetClipRect(r, &outer);
-    SDL_Rect view{x, y, viewW, viewH};
-    SDL_Rect clip = view;
-    if (hadClip && !SDL_IntersectRect(&view, &outer, &clip)) return;
-    SDL_RenderSetClipRect(r, &clip);
+    ClipScope clip(r);
+    if (!clip.narrow(SDL_Rect{x, y, viewW, viewH})) return;
 
     const int64_t first = scrollY / rowHeight;
     const int64_t last = std::min<int64_t>(int64_t(items.size()) - 1, (int64_t(scrollY) + viewH) / rowHeight);
@@ -218,7 +206,7 @@ void GuiListCtrl::drawRows(SDL_Renderer* r) {
         const bool isSelected = row == selected;
         const SDL_Color fill = isSelected ? selectionColour : background;
         const SDL_Rect band{x, top, viewW, rowHeight};
-        SDL_SetRenderDrawColor(r, fill.r, fill.g, fill.b, fill.a);
+        Palette::setDrawColour(r, fill);
         Painter::fillRect(r, &band);
 
         const std::string& text = items[size_t(row)].text;
@@ -228,8 +216,6 @@ void GuiListCtrl::drawRows(SDL_Renderer* r) {
         const SDL_Rect dst{x + 4 - scrollX, top + (rowHeight - image.h) / 2, image.w, image.h};
         SDL_RenderCopy(r, image.texture, nullptr, &dst);
     }
-
-    SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GuiObject.h"
+#include "core/Palette.h"
 #include "core/ScrollView.h"
 #include "lists/ListItem.h"
 
@@ -32,9 +33,9 @@ public:
     bool barsDirty = true;
     std::vector<ListItem> items;
     SDL_Color background;
-    SDL_Color textColour{0, 0, 0, 255};
-    SDL_Color selectionColour{0, 120, 215, 255};
-    SDL_Color selectedTextColour{255, 255, 255, 255};
+    SDL_Color textColour = Palette::Black;
+    SDL_Color selectionColour = Palette::Selection;
+    SDL_Color selectedTextColour = Palette::SelectedText;
     TTF_Font* font;  // not owned
     int rowHeight = 20;
     ScrollView scroll{BarThickness, MinThumb};

@@ -1,7 +1,10 @@
 #include "lists/GuiPropertyGrid.h"
 
+#include "core/ClipScope.h"
+#include "core/Geometry.h"
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 #include "core/ValueText.h"
 #include "lists/TextWidthCache.h"
@@ -12,13 +15,6 @@
 #include <cstdint>
 
 namespace {
-
-constexpr uint32_t kThumbColour = 0xFFB4B4B4;  // (180, 180, 180, 255)
-constexpr SDL_Color kTextColour{20, 20, 20, 255};
-
-int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
-
-void setColour(SDL_Renderer* r, SDL_Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a); }
 
 bool isEditableType(GuiPGType t) {
     return t == GuiPGType::String || t == GuiPGType::Integer || t == GuiPGType::Number;
@@ -169,7 +165,7 @@ void GuiPropertyGrid::setRowHeight(int height) {
     invalidate();
 }
 
-int GuiPropertyGrid::contentHeight() const { return clampToInt(int64_t(rows.size()) * rowH); }
+int GuiPropertyGrid::contentHeight() const { return Geometry::clampToInt(int64_t(rows.size()) * rowH); }
 
 int GuiPropertyGrid::largestOffset() const { return ScrollView::largestOffset(contentHeight(), h); }
 
@@ -201,7 +197,7 @@ int GuiPropertyGrid::rowAt(int localY) const {
 }
 
 SDL_Rect GuiPropertyGrid::rowRect(int index) const {
-    return SDL_Rect{x, clampToInt(int64_t(y) + int64_t(index) * rowH - offset), w, rowH};
+    return SDL_Rect{x, Geometry::clampToInt(int64_t(y) + int64_t(index) * rowH - offset), w, rowH};
 }
 
 SDL_Rect GuiPropertyGrid::valueCellRect(int index) const {
@@ -389,52 +385,44 @@ void GuiPropertyGrid::draw(SDL_Renderer* r) {
     if (!r) return;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     const SDL_Rect all = rect();
-    setColour(r, colour);
+    Palette::setDrawColour(r, colour);
     Painter::fillRect(r, &all);
-    SDL_SetRenderDrawColor(r, 80, 80, 80, 255);
+    Palette::setDrawColour(r, Palette::Outline);
     SDL_RenderDrawRect(r, &all);
 
-    const bool hadClip = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
-    SDL_Rect outer{0, 0, 0, 0};
-    SDL_RenderGetClipRect(r, &outer);
     const SDL_Rect inner{x + 1, y + 1, w - ScrollBarWidth - 2, h - 2};
-    SDL_Rect clip = inner;
-    const bool drawRows = !rows.empty() && rowH > 0 && inner.w > 0 && inner.h > 0 &&
-                          (!hadClip || SDL_IntersectRect(&inner, &outer, &clip));
-    if (drawRows) {
-        SDL_RenderSetClipRect(r, &clip);
+    if (ClipScope clip(r); !rows.empty() && rowH > 0 && clip.narrow(inner)) {
         const int fontH = font ? TTF_FontHeight(font) : 12;
         const int first = std::max(0, offset / rowH);
-        const int last = clampToInt(std::min<int64_t>((int64_t(h) + offset) / rowH, int64_t(rows.size()) - 1));
+        const int last = Geometry::clampToInt(std::min<int64_t>((int64_t(h) + offset) / rowH, int64_t(rows.size()) - 1));
         const int valueWidth = std::max(0, w - ScrollBarWidth - nameWidth - 4) - 5;
         for (int i = first; i <= last; ++i) {
             const GuiPGProperty& p = rows[size_t(i)];
             const SDL_Rect rr{x, rowRect(i).y, w - ScrollBarWidth, rowH};
             if (p.type == GuiPGType::Category)
-                SDL_SetRenderDrawColor(r, 210, 210, 210, 255);
+                Palette::setDrawColour(r, Palette::PropertyCategory);
             else if (i == selected)
-                SDL_SetRenderDrawColor(r, 190, 220, 255, 255);
+                Palette::setDrawColour(r, Palette::PropertySelection);
             else
-                SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+                Palette::setDrawColour(r, Palette::White);
             Painter::fillRect(r, &rr);
-            SDL_SetRenderDrawColor(r, 200, 200, 200, 255);
+            Palette::setDrawColour(r, Palette::PropertyRowLine);
             SDL_RenderDrawLine(r, rr.x, rr.y + rr.h - 1, rr.x + rr.w - 1, rr.y + rr.h - 1);
-            drawElidedText(r, font, p.name, kTextColour, x + 6, rr.y + (rowH - fontH) / 2, nameWidth - 16);
-            drawElidedText(r, font, p.value, kTextColour, x + nameWidth + 7, rr.y + 4, valueWidth);
+            drawElidedText(r, font, p.name, Palette::PropertyText, x + 6, rr.y + (rowH - fontH) / 2, nameWidth - 16);
+            drawElidedText(r, font, p.value, Palette::PropertyText, x + nameWidth + 7, rr.y + 4, valueWidth);
         }
     }
-    SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
 
-    SDL_SetRenderDrawColor(r, 120, 120, 120, 255);
+    Palette::setDrawColour(r, Palette::Border);
     SDL_RenderDrawLine(r, x + nameWidth, y, x + nameWidth, y + h);
 
     fitBar();
     if (vbar.visible) {
         const SDL_Rect strip{x + w - ScrollBarWidth, y, ScrollBarWidth, h};
-        SDL_SetRenderDrawColor(r, 230, 230, 230, 255);
+        Palette::setDrawColour(r, Palette::ScrollTrack);
         Painter::fillRect(r, &strip);
-        vbar.draw(r, ScrollBar::TrackColour, kThumbColour);
-        SDL_SetRenderDrawColor(r, 140, 140, 140, 255);
+        vbar.draw(r, Palette::ScrollTrack, Palette::PropertyScrollThumb);
+        Palette::setDrawColour(r, Palette::PropertyStripEdge);
         SDL_RenderDrawRect(r, &strip);
     }
 }
@@ -528,7 +516,7 @@ void GuiPropertyGrid::handleKey(SDL_Keycode sym) {
         else if (selected > 0)
             moveSelection(selected - 1);
         break;
-    case SDLK_PAGEDOWN: moveSelection(clampToInt(std::min<int64_t>(int64_t(selected) + page, lastRow))); break;
+    case SDLK_PAGEDOWN: moveSelection(Geometry::clampToInt(std::min<int64_t>(int64_t(selected) + page, lastRow))); break;
     case SDLK_PAGEUP:
         if (int64_t(selected) - page >= 0) moveSelection(selected - page);
         break;

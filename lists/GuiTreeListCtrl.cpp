@@ -1,7 +1,10 @@
 #include "lists/GuiTreeListCtrl.h"
 
+#include "core/ClipScope.h"
+#include "core/Geometry.h"
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
 
 #include <algorithm>
@@ -9,12 +12,6 @@
 #include <cstdint>
 
 namespace {
-
-int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
-
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
 
 const std::string& firstCell(const GuiTreeListCtrl::Row& row) {
     static const std::string empty;
@@ -47,18 +44,6 @@ bool splitPath(const std::string& path, std::vector<std::string>& names) {
     return true;
 }
 
-void setColour(SDL_Renderer* r, SDL_Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a); }
-
-// Narrows the drawing to the rectangle within the clip the caller set (a
-// scrolled container); false when nothing of it remains.
-bool clipTo(SDL_Renderer* r, SDL_Rect want, bool hadClip, const SDL_Rect& outer) {
-    if (want.w < 1 || want.h < 1) return false;
-    SDL_Rect clip = want;
-    if (hadClip && !SDL_IntersectRect(&want, &outer, &clip)) return false;
-    SDL_RenderSetClipRect(r, &clip);
-    return true;
-}
-
 }  // namespace
 
 GuiTreeListCtrl::GuiTreeListCtrl(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color background,
@@ -78,7 +63,7 @@ void GuiTreeListCtrl::layout() { updateBars(); }
 int GuiTreeListCtrl::addColumn(const std::string& title, int width) {
     width = std::max(0, width);
     columns.push_back(Column{title, width});
-    columnsWidth = clampToInt(int64_t(columnsWidth) + width);
+    columnsWidth = Geometry::clampToInt(int64_t(columnsWidth) + width);
     updateBars();
     invalidate();
     return int(columns.size() - 1);
@@ -89,7 +74,7 @@ void GuiTreeListCtrl::setColumnWidth(int index, int width) {
     columns[size_t(index)].width = std::max(0, width);
     int64_t sum = 0;
     for (const Column& c : columns) sum += c.width;
-    columnsWidth = clampToInt(sum);
+    columnsWidth = Geometry::clampToInt(sum);
     updateBars();
     invalidate();
 }
@@ -178,7 +163,7 @@ void GuiTreeListCtrl::propagateShown(int index, int64_t delta) {
     }
 }
 
-int GuiTreeListCtrl::visibleRowCount() const { return clampToInt(rootCounts.total()); }
+int GuiTreeListCtrl::visibleRowCount() const { return Geometry::clampToInt(rootCounts.total()); }
 
 int GuiTreeListCtrl::visibleRowAt(int position) const {
     if (position < 0 || int64_t(position) >= rootCounts.total()) return -1;
@@ -211,7 +196,7 @@ int GuiTreeListCtrl::visiblePosition(int index) const {
         pos += 1 + counts[size_t(p)].children.prefix(at);
         cur = p;
     }
-    return clampToInt(pos);
+    return Geometry::clampToInt(pos);
 }
 
 int GuiTreeListCtrl::nextShown(int index) const {
@@ -329,7 +314,7 @@ void GuiTreeListCtrl::updateBars() {
 }
 
 void GuiTreeListCtrl::ensureBars() {
-    if (!sameRect(placedAt, rect())) updateBars();
+    if (!Geometry::sameRect(placedAt, rect())) updateBars();
 }
 
 void GuiTreeListCtrl::scrollToTop() {
@@ -370,65 +355,63 @@ bool GuiTreeListCtrl::hitExpander(int index, int px) const {
 void GuiTreeListCtrl::draw(SDL_Renderer* r) {
     if (!r) return;
     const SDL_Rect all = rect();
-    setColour(r, background);
+    Palette::setDrawColour(r, background);
     Painter::fillRect(r, &all);
     ensureBars();
 
-    const bool hadClip = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
-    SDL_Rect outer{0, 0, 0, 0};
-    SDL_RenderGetClipRect(r, &outer);
-
-    drawHeader(r, outer, hadClip);
-    drawBody(r, outer, hadClip);
-    SDL_RenderSetClipRect(r, hadClip ? &outer : nullptr);
+    {
+        ClipScope clip(r);
+        drawHeader(r, clip);
+        drawBody(r, clip);
+    }
 
     scroll.draw(r);
 }
 
-void GuiTreeListCtrl::drawHeader(SDL_Renderer* r, const SDL_Rect& outer, bool hadClip) {
+void GuiTreeListCtrl::drawHeader(SDL_Renderer* r, ClipScope& clip) {
     if (columns.empty()) return;
     const int viewW = viewWidth();
     const SDL_Rect band{x, y, viewW, rowHeight};
-    if (!clipTo(r, band, hadClip, outer)) return;
-    setColour(r, headerColour);
+    if (!clip.narrow(band)) return;
+    Palette::setDrawColour(r, headerColour);
     Painter::fillRect(r, &band);
     int64_t left = int64_t(x) - scrollX;
     for (const Column& c : columns) {
-        const int colLeft = clampToInt(left);
+        const int colLeft = Geometry::clampToInt(left);
         // A title longer than its column stops at the column's edge.
         SDL_Rect cell{colLeft, y, c.width, rowHeight};
         SDL_Rect inBand;
         if (!c.title.empty() && font && SDL_IntersectRect(&cell, &band, &inBand) &&
-            clipTo(r, inBand, hadClip, outer)) {
+            clip.narrow(inBand)) {
             TextImage image = cachedText(r, font, c.title, headerTextColour);
             if (image) {
                 const SDL_Rect dst{colLeft + 4, y + (rowHeight - image.h) / 2, image.w, image.h};
                 SDL_RenderCopy(r, image.texture, nullptr, &dst);
             }
-            clipTo(r, band, hadClip, outer);
+            clip.narrow(band);
         }
         left += c.width;
-        const int edge = clampToInt(left - 1);
-        setColour(r, gridColour);
+        const int edge = Geometry::clampToInt(left - 1);
+        Palette::setDrawColour(r, gridColour);
         SDL_RenderDrawLine(r, edge, y, edge, y + rowHeight - 1);
     }
-    setColour(r, gridColour);
+    Palette::setDrawColour(r, gridColour);
     SDL_RenderDrawLine(r, x, y + rowHeight - 1, x + viewW, y + rowHeight - 1);
 }
 
 void GuiTreeListCtrl::drawExpander(SDL_Renderer* r, int bx, int by, bool expanded) {
-    setColour(r, expanderColour);
+    Palette::setDrawColour(r, expanderColour);
     const SDL_Rect box{bx, by, ExpanderSize, ExpanderSize};
     SDL_RenderDrawRect(r, &box);
     SDL_RenderDrawLine(r, bx + 2, by + 4, bx + 6, by + 4);
     if (!expanded) SDL_RenderDrawLine(r, bx + 4, by + 2, bx + 4, by + 6);
 }
 
-void GuiTreeListCtrl::drawBody(SDL_Renderer* r, const SDL_Rect& outer, bool hadClip) {
+void GuiTreeListCtrl::drawBody(SDL_Renderer* r, ClipScope& clip) {
     const int viewW = viewWidth(), viewH = viewHeight();
     const int header = headerHeight();
     const SDL_Rect body{x, y + header, viewW, viewH};
-    if (rowHeight < 1 || !clipTo(r, body, hadClip, outer)) return;
+    if (rowHeight < 1 || !clip.narrow(body)) return;
 
     const int64_t count = rootCounts.total();
     if (count > 0) {
@@ -442,7 +425,7 @@ void GuiTreeListCtrl::drawBody(SDL_Renderer* r, const SDL_Rect& outer, bool hadC
             const Row& row = rows[size_t(index)];
             const int top = firstTop + int(pos - first) * rowHeight;
             const bool isSelected = index == selected;
-            setColour(r, isSelected ? selectionColour : background);
+            Palette::setDrawColour(r, isSelected ? selectionColour : background);
             const SDL_Rect band{x, top, viewW, rowHeight};
             Painter::fillRect(r, &band);
 
@@ -452,36 +435,36 @@ void GuiTreeListCtrl::drawBody(SDL_Renderer* r, const SDL_Rect& outer, bool hadC
                 const int width = columns.empty() ? viewW : columns[col].width;
                 // The cell, cut to the body, so that a text never spills
                 // into the next column.
-                const SDL_Rect cell{clampToInt(left), top, width, rowHeight};
+                const SDL_Rect cell{Geometry::clampToInt(left), top, width, rowHeight};
                 SDL_Rect visible;
                 left += width;
-                if (!SDL_IntersectRect(&cell, &body, &visible) || !clipTo(r, visible, hadClip, outer)) continue;
+                if (!SDL_IntersectRect(&cell, &body, &visible) || !clip.narrow(visible)) continue;
                 int64_t textX = cell.x + 4;
                 if (col == 0) {
                     textX += int64_t(row.depth) * Indent;
                     if (!row.children.empty())
-                        drawExpander(r, clampToInt(textX), top + (rowHeight - ExpanderSize) / 2, row.expanded);
+                        drawExpander(r, Geometry::clampToInt(textX), top + (rowHeight - ExpanderSize) / 2, row.expanded);
                     textX += Indent;  // leaves keep the expander's column free as well
                 }
                 if (col < row.cells.size() && !row.cells[col].empty() && font) {
                     TextImage image =
                         cachedText(r, font, row.cells[col], isSelected ? selectedTextColour : textColour);
                     if (image) {
-                        const SDL_Rect dst{clampToInt(textX), top + (rowHeight - image.h) / 2, image.w, image.h};
+                        const SDL_Rect dst{Geometry::clampToInt(textX), top + (rowHeight - image.h) / 2, image.w, image.h};
                         SDL_RenderCopy(r, image.texture, nullptr, &dst);
                     }
                 }
-                clipTo(r, body, hadClip, outer);
+                clip.narrow(body);
             }
         }
     }
 
-    clipTo(r, body, hadClip, outer);
-    setColour(r, gridColour);
+    clip.narrow(body);
+    Palette::setDrawColour(r, gridColour);
     int64_t edge = int64_t(x) - scrollX;
     for (const Column& c : columns) {
         edge += c.width;
-        const int ex = clampToInt(edge - 1);
+        const int ex = Geometry::clampToInt(edge - 1);
         SDL_RenderDrawLine(r, ex, y + header, ex, y + header + viewH - 1);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GuiObject.h"
+#include "core/Palette.h"
 #include "core/ScrollView.h"
 #include "lists/FenwickTree.h"
 
@@ -8,6 +9,8 @@
 
 #include <string>
 #include <vector>
+
+class ClipScope;
 
 // A multi-column tree in the style of a file explorer: a header row of
 // column titles and below it a forest of rows, one text per column, with an
@@ -50,13 +53,13 @@ public:
                     TTF_Font* font);
 
     SDL_Color background;
-    SDL_Color textColour{0, 0, 0, 255};
-    SDL_Color selectionColour{0, 120, 215, 255};
-    SDL_Color selectedTextColour{255, 255, 255, 255};
-    SDL_Color headerColour{225, 225, 225, 255};
-    SDL_Color headerTextColour{0, 0, 0, 255};
-    SDL_Color gridColour{210, 210, 210, 255};
-    SDL_Color expanderColour{90, 90, 90, 255};
+    SDL_Color textColour = Palette::Black;
+    SDL_Color selectionColour = Palette::Selection;
+    SDL_Color selectedTextColour = Palette::SelectedText;
+    SDL_Color headerColour = Palette::HeaderFace;
+    SDL_Color headerTextColour = Palette::Black;
+    SDL_Color gridColour = Palette::GridLine;
+    SDL_Color expanderColour = Palette::Expander;
     TTF_Font* font;  // not owned
     int rowHeight = 20;
     ScrollView scroll{BarThickness, MinThumb};
@@ -155,8 +158,8 @@ private:
     // The next shown row after a shown row in display order, or -1.
     int nextShown(int index) const;
     bool findPath(const std::string& path, int& found) const;
-    void drawHeader(SDL_Renderer* r, const SDL_Rect& clipOuter, bool hadClip);
-    void drawBody(SDL_Renderer* r, const SDL_Rect& clipOuter, bool hadClip);
+    void drawHeader(SDL_Renderer* r, ClipScope& clip);
+    void drawBody(SDL_Renderer* r, ClipScope& clip);
     void drawExpander(SDL_Renderer* r, int bx, int by, bool expanded);
     // A press off the bars: the expander toggles, elsewhere the row is selected.
     void pressRow(int px, int py);

@@ -1,5 +1,7 @@
 #include "lists/TextWidthCache.h"
 
+#include "core/TextWidth.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -22,8 +24,7 @@ TextWidthCache& TextWidthCache::shared() {
 
 int TextWidthCache::sizeOf(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return -1;
-    return w;
+    return TextWidth::measure(font, text, w, h) ? w : -1;
 }
 
 int64_t TextWidthCache::predict(const FontEntry& entry, const char* text, size_t length) {

@@ -2,21 +2,11 @@
 
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "menus/GuiMenuBar.h"
 #include "menus/MnemonicText.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr SDL_Color kHighlightFill{0, 0, 150, 255};
-constexpr SDL_Color kHighlightEdge{160, 160, 200, 255};
-constexpr SDL_Color kBlack{0, 0, 0, 255};
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-
-void setColour(SDL_Renderer* r, SDL_Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a); }
-
-}  // namespace
 
 GuiMenu::GuiMenu(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color colour, std::string title,
                  TTF_Font* font)
@@ -91,18 +81,18 @@ void GuiMenu::draw(SDL_Renderer* r) {
     if (h < 1 || w < 1) return;
     const int l = rowHeight();
 
-    setColour(r, colour);
+    Palette::setDrawColour(r, colour);
     const SDL_Rect all{x, y, w, h};
     Painter::fillRect(r, &all);
-    setColour(r, kBlack);
+    Palette::setDrawColour(r, Palette::Black);
     SDL_RenderDrawLine(r, x, y + h - 1, x + w - 1, y + h - 1);
 
     if (highlighted >= 0 && highlighted < rowCount()) {
         const int top = y + highlighted * l;
-        setColour(r, kHighlightFill);
+        Palette::setDrawColour(r, Palette::MenuHighlight);
         const SDL_Rect band{x + 1, top, w - 2, l};
         Painter::fillRect(r, &band);
-        setColour(r, kHighlightEdge);
+        Palette::setDrawColour(r, Palette::MenuHighlightEdge);
         SDL_RenderDrawLine(r, x + 1, top, x + w - 2, top);
         SDL_RenderDrawLine(r, x + 1, top + l - 1, x + w - 2, top + l - 1);
     }
@@ -111,10 +101,10 @@ void GuiMenu::draw(SDL_Renderer* r) {
         const GuiMenuEntry* e = entryAt(i);
         if (!e) continue;
         const int top = y + i * l;
-        drawMnemonicText(r, font, parseMnemonic(e->text), x + 8, top, l, i == highlighted ? kWhite : kBlack);
+        drawMnemonicText(r, font, parseMnemonic(e->text), x + 8, top, l, i == highlighted ? Palette::White : Palette::Black);
         if (e->submenu) {
             const int c = top + l / 2;
-            setColour(r, kBlack);
+            Palette::setDrawColour(r, Palette::Black);
             SDL_RenderDrawLine(r, x + w - 15, c - 4, x + w - 10, c);
             SDL_RenderDrawLine(r, x + w - 15, c + 4, x + w - 10, c);
         }

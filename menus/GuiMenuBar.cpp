@@ -2,6 +2,8 @@
 
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
+#include "core/TextWidth.h"
 #include "menus/GuiMenu.h"
 #include "menus/MnemonicText.h"
 
@@ -45,9 +47,8 @@ void GuiMenuBar::layout() {
     if (parent) w = parent->w;
     int offset = 0;
     for (Title& t : titles) {
-        int tw = 0, th = 0;
         const MnemonicText m = parseMnemonic(t.text);
-        if (!font || m.display.empty() || TTF_SizeUTF8(font, m.display.c_str(), &tw, &th) != 0) tw = 0;
+        const int tw = m.display.empty() ? 0 : TextWidth::of(font, m.display);
         t.offset = offset;
         t.width = tw + kCellPadding;
         offset += t.width;
@@ -151,10 +152,10 @@ void GuiMenuBar::handleEvent(GuiEvent& ev) {
 
 void GuiMenuBar::draw(SDL_Renderer* r) {
     if (w < 1 || h < 1) return;
-    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    Palette::setDrawColour(r, Palette::White);
     const SDL_Rect all{x, y, w, h};
     Painter::fillRect(r, &all);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    Palette::setDrawColour(r, Palette::Black);
     SDL_RenderDrawLine(r, x, y + h - 1, x + w - 1, y + h - 1);
 
     for (size_t i = 0; i < titles.size(); ++i) {
@@ -162,12 +163,12 @@ void GuiMenuBar::draw(SDL_Renderer* r) {
         const bool open = static_cast<int>(i) == openIndex;
         if (open) {
             const SDL_Rect cell{x + t.offset, y, t.width, h};
-            SDL_SetRenderDrawColor(r, 0, 0, 150, 255);
+            Palette::setDrawColour(r, Palette::MenuHighlight);
             Painter::fillRect(r, &cell);
-            SDL_SetRenderDrawColor(r, 160, 160, 200, 255);
+            Palette::setDrawColour(r, Palette::MenuHighlightEdge);
             SDL_RenderDrawRect(r, &cell);
         }
-        const SDL_Color ink = open ? SDL_Color{255, 255, 255, 255} : SDL_Color{0, 0, 0, 255};
+        const SDL_Color ink = open ? Palette::White : Palette::Black;
         drawMnemonicText(r, font, parseMnemonic(t.text), x + t.offset + kTextInset, y, h, ink);
     }
 }

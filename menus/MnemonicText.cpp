@@ -1,6 +1,8 @@
 #include "menus/MnemonicText.h"
 
+#include "core/Palette.h"
 #include "core/TextImageCache.h"
+#include "core/TextWidth.h"
 
 #include <algorithm>
 
@@ -16,9 +18,7 @@ size_t charLength(unsigned char lead) {
 }
 
 int textWidth(TTF_Font* font, const std::string& text) {
-    int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w;
+    return text.empty() ? 0 : TextWidth::of(font, text);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void drawMnemonicText(SDL_Renderer* r, TTF_Font* font, const MnemonicText& text,
         if (width > 0) {
             const int ux = textX + before;
             const int uy = textY + textH - 2;
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            Palette::setDrawColour(r, Palette::Black);
             SDL_RenderDrawLine(r, ux, uy, ux + width - 1, uy);
         }
     }

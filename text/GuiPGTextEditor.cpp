@@ -1,11 +1,10 @@
 #include "text/GuiPGTextEditor.h"
 
 #include "core/GuiWindow.h"
+#include "core/Palette.h"
 #include "lists/GuiPropertyGrid.h"
 
 namespace {
-
-constexpr SDL_Color kEditorBackground{240, 240, 240, 255};
 
 // Moves the keyboard focus back to the grid, when it still has a window.
 void focusGrid(GuiPropertyGrid* g) {
@@ -25,7 +24,7 @@ GuiPGTextEditor::~GuiPGTextEditor() {
 void GuiPGTextEditor::attachTo(GuiPropertyGrid& target) {
     target.editorFactory = [](GuiPropertyGrid& g, int editorId, const SDL_Rect& cell,
                               const std::string& value) -> IPGCellEditor* {
-        auto* e = new GuiPGTextEditor(g.window, editorId, cell.x, cell.y, cell.w, cell.h, kEditorBackground,
+        auto* e = new GuiPGTextEditor(g.window, editorId, cell.x, cell.y, cell.w, cell.h, Palette::Field,
                                       g.editorFace, &g);
         e->setText(value);
         return e;

@@ -2,17 +2,12 @@
 
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "text/GuiTextCtrl.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-namespace {
-
-void setColour(SDL_Renderer* r, Uint8 c) { SDL_SetRenderDrawColor(r, c, c, c, 255); }
-
-}  // namespace
 
 GuiSearchCtrl::GuiSearchCtrl(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color bgColor,
                              FT_FaceRec_* face)
@@ -62,7 +57,7 @@ bool GuiSearchCtrl::inClearZone(int px, int py) const {
 void GuiSearchCtrl::draw(SDL_Renderer* r) {
     if (!r) return;
     const SDL_Rect whole = rect();
-    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    Palette::setDrawColour(r, Palette::White);
     Painter::fillRect(r, &whole);
 
     // Magnifier: a 16-sided circle and a handle.
@@ -72,18 +67,18 @@ void GuiSearchCtrl::draw(SDL_Renderer* r) {
         const double a = k * 2.0 * std::numbers::pi / 16.0;
         ring[k] = SDL_Point{cx + int(std::lround(5 * std::cos(a))), cy + int(std::lround(5 * std::sin(a)))};
     }
-    setColour(r, 100);
+    Palette::setDrawColour(r, Palette::SearchIcon);
     SDL_RenderDrawLines(r, ring, 17);
     SDL_RenderDrawLine(r, x + 14, cy + 4, x + 19, cy + 9);
 
     edit->draw(r);
 
     if (!edit->getText().empty()) {
-        setColour(r, 100);
+        Palette::setDrawColour(r, Palette::SearchIcon);
         SDL_RenderDrawLine(r, x + w - 14, y + 6, x + w - 6, y + h - 6);
         SDL_RenderDrawLine(r, x + w - 14, y + h - 6, x + w - 6, y + 6);
     }
-    setColour(r, 80);
+    Palette::setDrawColour(r, Palette::Outline);
     SDL_RenderDrawRect(r, &whole);
 }
 

@@ -1,9 +1,13 @@
 #include "text/GuiTextCtrl.h"
 
+#include "core/ClipScope.h"
+#include "core/Geometry.h"
 #include "core/GuiEngine.h"
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
+#include "core/Palette.h"
 #include "core/TextureGraveyard.h"
+#include "core/Ticks.h"
 #include "text/GlyphCache.h"
 #include "text/Utf8.h"
 
@@ -16,15 +20,6 @@ namespace {
 
 int floorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 int ceilDiv(int a, int b) { return -floorDiv(-a, b); }
-
-int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
-
-// Milliseconds from `since` to `now`; a `now` before `since` (a clock that
-// lags an event) counts as no time at all.
-uint32_t elapsed(uint32_t now, uint32_t since) {
-    const int32_t d = int32_t(now - since);
-    return d < 0 ? 0u : uint32_t(d);
-}
 
 // Glyph quads that share an atlas page, sent to the renderer in one call.
 // Quads are drawn in the order they were added, so overlapping glyphs blend
@@ -59,8 +54,6 @@ private:
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
-
-constexpr SDL_Color White{255, 255, 255, 255};
 
 }  // namespace
 
@@ -135,9 +128,8 @@ std::optional<uint32_t> GuiTextCtrl::nextTickAt(uint32_t now) {
     // The caret stays on for a second after typing, then blinks every half
     // second; the clock the caret reads may differ from the loop's.
     const uint32_t at = clock();
-    const uint32_t due = elapsed(at, lastInputTicks) < 1000 ? lastInputTicks + 1000 : lastBlinkTicks + 500;
-    const int32_t wait = static_cast<int32_t>(due - at);
-    return now + static_cast<uint32_t>(wait > 0 ? wait : 0);
+    const uint32_t due = Ticks::elapsed(at, lastInputTicks) < 1000 ? lastInputTicks + 1000 : lastBlinkTicks + 500;
+    return now + Ticks::until(at, due);
 }
 
 void GuiTextCtrl::tick(uint32_t now) {
@@ -147,7 +139,7 @@ void GuiTextCtrl::tick(uint32_t now) {
         focusChangeSince = 0;
     } else if (focusChangeSince == 0) {
         focusChangeSince = now ? now : 1;
-    } else if (elapsed(now, focusChangeSince) >= 50) {
+    } else if (Ticks::elapsed(now, focusChangeSince) >= 50) {
         // Focus that flickers for a frame or two (a pop-up, a dialog being
         // built) does not restart the caret.
         hasFocusShown = target;
@@ -160,8 +152,8 @@ void GuiTextCtrl::tick(uint32_t now) {
         invalidate();
     }
     if (!hasFocusShown || selAnchor != selEnd) return;
-    const bool sinceInput = elapsed(now, lastInputTicks) > 999;
-    if ((sinceInput && elapsed(now, lastBlinkTicks) >= 500) || (!sinceInput && !caretOn)) invalidate();
+    const bool sinceInput = Ticks::elapsed(now, lastInputTicks) > 999;
+    if ((sinceInput && Ticks::elapsed(now, lastBlinkTicks) >= 500) || (!sinceInput && !caretOn)) invalidate();
 }
 
 // ---------------------------------------------------------------------------
@@ -226,7 +218,7 @@ void GuiTextCtrl::insertAtCursor(const std::string& bytes, bool paste) {
     const TextEdit e = model.insert(cursorIndex, bytes);
     // A stray byte inserted beside another may merge with it; the layout
     // clamps the cursor to what the text holds then.
-    cursorIndex = clampToInt(int64_t(e.atIndex) + int64_t(countCodePoints(bytes)));
+    cursorIndex = Geometry::clampToInt(int64_t(e.atIndex) + int64_t(countCodePoints(bytes)));
     edited(e);
     clearSelection();
     invalidate();
@@ -392,7 +384,7 @@ void GuiTextCtrl::handlePress(int px, int py) {
     const uint32_t now = clock();
     const int index = indexAtPoint(px, py);
     const bool hadPress = lastClickX != -1 || lastClickY != -1;
-    const bool again = hadPress && elapsed(now, lastClickTicks) < DoubleClickMs &&
+    const bool again = hadPress && Ticks::elapsed(now, lastClickTicks) < DoubleClickMs &&
                        std::abs(px - lastClickX) <= DoubleClickSlop && std::abs(py - lastClickY) <= DoubleClickSlop;
     if (again) {
         const auto [start, end] = wordBoundsAt(index);
@@ -564,9 +556,9 @@ bool GuiTextCtrl::handlePlainKey(SDL_Keycode sym, bool shift) {
         const int step = lines * lineHeight();
         const Caret c = caretPoint();
         const bool up = sym == SDLK_PAGEUP;
-        const int first = textLayout.lineBegin(clampToInt(int64_t(c.baseline) + (up ? -int64_t(step) : int64_t(step))));
+        const int first = textLayout.lineBegin(Geometry::clampToInt(int64_t(c.baseline) + (up ? -int64_t(step) : int64_t(step))));
         const int target = first >= 0 ? textLayout.closestOnLine(first, c.x) : (up ? 0 : codePointCount());
-        scrollY = roundToLines(std::clamp(clampToInt(int64_t(scrollY) + (up ? -int64_t(step) : int64_t(step))), 0,
+        scrollY = roundToLines(std::clamp(Geometry::clampToInt(int64_t(scrollY) + (up ? -int64_t(step) : int64_t(step))), 0,
                                           maxScrollY()));
         moveCursor(target, shift);
         return true;
@@ -624,26 +616,18 @@ bool GuiTextCtrl::handleCtrlKey(SDL_Keycode sym) {
 void GuiTextCtrl::draw(SDL_Renderer* r) {
     if (!r) return;
     SDL_Rect whole = rect();
-    SDL_SetRenderDrawColor(r, White.r, White.g, White.b, White.a);
+    Palette::setDrawColour(r, Palette::White);
     Painter::fillRect(r, &whole);
 
     // Clip to the view, within whatever clip the caller has set.
-    const bool hadClip = SDL_RenderIsClipEnabled(r);
-    SDL_Rect oldClip{0, 0, 0, 0};
-    if (hadClip) SDL_RenderGetClipRect(r, &oldClip);
-    SDL_Rect view{x, y, std::max(0, viewWidth()), std::max(0, viewHeight())};
-    bool visible = view.w > 0 && view.h > 0;
-    SDL_Rect clip = view;
-    if (visible && hadClip) visible = SDL_IntersectRect(&view, &oldClip, &clip);
-    if (visible) {
-        SDL_RenderSetClipRect(r, &clip);
+    const SDL_Rect view{x, y, std::max(0, viewWidth()), std::max(0, viewHeight())};
+    if (ClipScope clip(r); clip.narrow(view)) {
         // Only whole lines are drawn.
         const int firstTop = std::max(y + 2, y + 2 + lineHeight() * ceilDiv(scrollY - 2, lineHeight()));
         const int lastTop = std::max(y + 2, y + 2 + lineHeight() * floorDiv(view.h + scrollY - lineHeight() - 2, lineHeight()));
         if (hasFocus) drawSelection(r, view);
         drawGlyphs(r, view, firstTop, lastTop);
         drawCaret(r, firstTop, lastTop);
-        SDL_RenderSetClipRect(r, hadClip ? &oldClip : nullptr);
     }
 
     if (multiLine) scroll.draw(r);
@@ -659,7 +643,7 @@ void GuiTextCtrl::drawSelection(SDL_Renderer* r, const SDL_Rect& view) {
     const int64_t viewTop = int64_t(view.y) + scrollY, viewBottom = viewTop + view.h;
     auto it = std::partition_point(glyphs.begin(), glyphs.end(),
                                    [&](const GlyphPos& g) { return lineTop(g) + lineHeight() <= viewTop; });
-    SDL_SetRenderDrawColor(r, 0, 0, 255, 255);
+    Palette::setDrawColour(r, Palette::TextSelection);
     for (size_t i = std::max(size_t(lo), size_t(it - glyphs.begin())); i < size_t(hi); ++i) {
         const GlyphPos g = glyphs[i];
         if (lineTop(g) >= viewBottom) break;
@@ -710,9 +694,9 @@ void GuiTextCtrl::drawGlyphs(SDL_Renderer* r, const SDL_Rect& view, int firstTop
 void GuiTextCtrl::drawCaret(SDL_Renderer* r, int firstTop, int lastTop) {
     if (!hasFocusShown || selAnchor != selEnd) return;
     const uint32_t now = clock();
-    if (elapsed(now, lastInputTicks) < 1000) {
+    if (Ticks::elapsed(now, lastInputTicks) < 1000) {
         caretOn = true;
-    } else if (elapsed(now, lastBlinkTicks) >= 500) {
+    } else if (Ticks::elapsed(now, lastBlinkTicks) >= 500) {
         caretOn = !caretOn;
         lastBlinkTicks = now;
     }
@@ -721,6 +705,6 @@ void GuiTextCtrl::drawCaret(SDL_Renderer* r, int firstTop, int lastTop) {
     const int top = c.baseline - ascent() - 3;
     if (top < firstTop || top > lastTop) return;
     SDL_Rect rc{c.x - scrollX, top - scrollY, 2, lineHeight()};
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    Palette::setDrawColour(r, Palette::Black);
     Painter::fillRect(r, &rc);
 }

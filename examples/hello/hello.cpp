@@ -12,6 +12,7 @@
 #include "core/AppWindow.h"
 #include "core/GuiApplication.h"
 #include "core/GuiWindow.h"
+#include "core/Palette.h"
 #include "dialogs/GuiMessageBoxDialog.h"
 
 #include <cstdlib>
@@ -24,10 +25,10 @@ public:
         waitForEvents = true;
         mainWindow = createWindow("Hallo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 360, 160,
                                   SDL_WINDOW_SHOWN, SDL_Color{220, 220, 220, 255});
-        add(new GuiButton(nullptr, 1, 20, 20, 150, 30, kButton, "Zählen", defaultFont, 0), "count");
-        count = add(new GuiLabel(nullptr, -1, 190, 20, 150, 30, kBack, "0", defaultFont, 0), "clicks");
-        add(new GuiButton(nullptr, 2, 20, 70, 150, 30, kButton, "Frage...", defaultFont, 0), "ask");
-        answer = add(new GuiLabel(nullptr, -1, 190, 70, 150, 30, kBack, "", defaultFont, 0), "answer");
+        add(new GuiButton(nullptr, 1, 20, 20, 150, 30, Palette::DialogFace, "Zählen", defaultFont, 0), "count");
+        count = add(new GuiLabel(nullptr, -1, 190, 20, 150, 30, Palette::LightFace, "0", defaultFont, 0), "clicks");
+        add(new GuiButton(nullptr, 2, 20, 70, 150, 30, Palette::DialogFace, "Frage...", defaultFont, 0), "ask");
+        answer = add(new GuiLabel(nullptr, -1, 190, 70, 150, 30, Palette::LightFace, "", defaultFont, 0), "answer");
     }
 
 protected:
@@ -40,7 +41,6 @@ protected:
     }
 
 private:
-    static constexpr SDL_Color kButton{200, 200, 200, 255}, kBack{220, 220, 220, 255};
     template <class T>
     T* add(T* widget, const char* name) {
         widget->name = name;

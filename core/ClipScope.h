@@ -6,6 +6,8 @@
 // has set, and puts the caller's clip back when it goes out of scope. Nested
 // containers therefore clip to the intersection of all their rectangles, and
 // none of them opens the clip wider than its enclosing container had it.
+// Every operation is O(1): the constructor reads the clip (two SDL calls),
+// narrow, reapply and the destructor set it (one each).
 class ClipScope {
 public:
     explicit ClipScope(SDL_Renderer* r) : r(r) {
