@@ -1,15 +1,16 @@
 #pragma once
 
-#include <SDL2/SDL.h>
+#include "core/Palette.h"
 
-// The demo's colours, shared by the showcase, the menus and the dialogs.
+// The demo's colours by the names its showcase, menus and dialogs use; the
+// values are the toolkit's palette, so a theme changes them in one table.
 struct DemoColours {
-    static constexpr SDL_Color Grey{192, 192, 192, 255};
-    static constexpr SDL_Color LightGrey{200, 200, 200, 255};
-    static constexpr SDL_Color PanelGrey{230, 230, 230, 255};
-    static constexpr SDL_Color Field{240, 240, 240, 255};
-    static constexpr SDL_Color White{255, 255, 255, 255};
-    static constexpr SDL_Color Black{0, 0, 0, 255};
-    static constexpr SDL_Color DarkGrey{150, 150, 150, 255};
-    static constexpr SDL_Color Green{80, 180, 80, 255};
+    static constexpr SDL_Color Grey = Palette::ButtonFace;
+    static constexpr SDL_Color LightGrey = Palette::DialogFace;
+    static constexpr SDL_Color PanelGrey = Palette::PanelFace;
+    static constexpr SDL_Color Field = Palette::Field;
+    static constexpr SDL_Color White = Palette::White;
+    static constexpr SDL_Color Black = Palette::Black;
+    static constexpr SDL_Color DarkGrey = Palette::DarkGrey;
+    static constexpr SDL_Color Green = Palette::Green;
 };
