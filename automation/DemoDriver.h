@@ -32,12 +32,8 @@ class GuiEngine;
 // and scene files (DemoTrace) and the overlay (DemoOverlay).
 class DemoDriver : public AutomationHook {
 public:
-    using RunState = DemoStepRunner::RunState;
-    static constexpr RunState Idle = DemoStepRunner::Idle;
-    static constexpr RunState Running = DemoStepRunner::Running;
-    static constexpr RunState Finished = DemoStepRunner::Finished;
-    static constexpr RunState Failed = DemoStepRunner::Failed;
-    static constexpr RunState Interrupted = DemoStepRunner::Interrupted;
+    // The run's states (Idle, Running, Finished, Failed, Interrupted) are
+    // the automation hook's.
 
     // Reads GUI_DEMO_TRACE, GUI_DEMO_SCENES, GUI_DEMO_START_GATE,
     // GUI_DEMO_WINDOW_ID_FILE and GUI_DEMO_QUIT_AT_END.
