@@ -40,7 +40,7 @@ build() { # name, sources...
 build html-parser-fuzz tests/html/fuzz/HtmlParserFuzz.cpp html/HtmlParser.cpp
 # The layout needs the Vera font (TARVEXKIT_FONT, Debian's copy or build/data/fonts).
 build html-layout-fuzz tests/html/fuzz/HtmlLayoutFuzz.cpp html/HtmlLayout.cpp html/HtmlFonts.cpp \
-    html/HtmlText.cpp html/HtmlParser.cpp -I/usr/include/utf8cpp $(pkg-config --cflags --libs SDL2_ttf)
+    html/HtmlText.cpp html/HtmlParser.cpp core/TextWidth.cpp -I/usr/include/utf8cpp $(pkg-config --cflags --libs SDL2_ttf)
 build base64-decode-fuzz tests/support/fuzz/Base64DecodeFuzz.cpp support/Base64.cpp
 build parse-hex-fuzz tests/support/fuzz/ParseHexFuzz.cpp support/TextUtil.cpp
 # The script parser shares its command table with the runner, which reaches
