@@ -49,6 +49,14 @@ std::string parentOf(const std::string& dir) {
     return parent.empty() ? std::string(".") : parent.native();
 }
 
+// The nearest folder above `path` (by name) that exists; the root at last.
+std::string nearestExistingAbove(const std::string& path) {
+    std::string above = parentOf(path);
+    std::error_code ec;
+    while (!fs::exists(above, ec) && parentOf(above) != above) above = parentOf(above);
+    return above;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -86,9 +94,8 @@ std::string GuiFileDialog::failureMessage(int errorNumber, const std::string& pa
     case ENOTDIR:
     case ENOENT: {
         // Name the part of the path that is missing or is no folder.
-        std::string above = parentOf(path);
+        const std::string above = nearestExistingAbove(path);
         std::error_code ec;
-        while (!fs::exists(above, ec) && parentOf(above) != above) above = parentOf(above);
         std::string missing = path;
         while (parentOf(missing) != above && parentOf(missing) != missing) missing = parentOf(missing);
         if (!fs::is_directory(above, ec)) return "Das ist kein Ordner: " + displayText(above);
@@ -304,10 +311,7 @@ void GuiFileDialog::handleEvent(GuiEvent& ev) {
         } else if (entry.name == "..") {
             // The parent by name, and the nearest one that exists, so even a
             // start directory that does not exist can be left.
-            std::string up = parentOf(currentDirectory);
-            std::error_code ec;
-            while (!fs::exists(up, ec) && parentOf(up) != up) up = parentOf(up);
-            changeDirectory(up);
+            changeDirectory(nearestExistingAbove(currentDirectory));
         } else {
             changeDirectory((fs::path(currentDirectory) / entry.name).native());
         }

@@ -49,9 +49,7 @@ bool GuiSaveFileDialog::confirm(const std::string& path) {
             selectedPath = path;
             return true;
         }
-        pendingOverwritePath = path;
-        setMessage("Datei existiert bereits - nochmal auf \"Speichern\" klicken zum Überschreiben.");
-        return false;
+        return warnOverwrite(path);
     }
     if (!path.empty() && path.back() == '/') {
         setMessage("Kein Dateiname: der Name endet mit \"/\".");
@@ -67,9 +65,7 @@ bool GuiSaveFileDialog::confirm(const std::string& path) {
         if (error == EEXIST) {
             // Made by someone else since the check above (or a link that
             // points nowhere): an existing name, so it asks first.
-            pendingOverwritePath = path;
-            setMessage("Datei existiert bereits - nochmal auf \"Speichern\" klicken zum Überschreiben.");
-            return false;
+            return warnOverwrite(path);
         }
         return refuse(error, path);
     }
@@ -77,6 +73,12 @@ bool GuiSaveFileDialog::confirm(const std::string& path) {
     ::unlink(path.c_str());
     selectedPath = path;
     return true;
+}
+
+bool GuiSaveFileDialog::warnOverwrite(const std::string& path) {
+    pendingOverwritePath = path;
+    setMessage("Datei existiert bereits - nochmal auf \"Speichern\" klicken zum Überschreiben.");
+    return false;
 }
 
 bool GuiSaveFileDialog::refuse(int errorNumber, const std::string& path) {

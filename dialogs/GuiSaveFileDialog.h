@@ -31,6 +31,8 @@ protected:
     bool keepsFileNameAcrossFolders() const override { return true; }
 
 private:
+    // Remembers the existing file and asks for a second OK; always false.
+    bool warnOverwrite(const std::string& path);
     // Shows why the path cannot be saved to; always false.
     bool refuse(int errorNumber, const std::string& path);
 };
