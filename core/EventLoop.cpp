@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 
 namespace {
 
@@ -108,9 +109,22 @@ std::optional<uint32_t> EventLoop::idleTime(uint32_t now, bool busy, const std::
     return idle;
 }
 
+std::optional<uint32_t> EventLoop::sleepInsteadOfWait(const char* videoDriver, std::optional<uint32_t> idle) {
+    const std::string_view driver = videoDriver ? videoDriver : "";
+    if (driver != "offscreen" && driver != "dummy") return std::nullopt;
+    return std::min(idle.value_or(PollingDriverSleepMs), PollingDriverSleepMs);
+}
+
 void EventLoop::pace(uint32_t frameStart, int fps, bool waitMode, std::optional<uint32_t> idle) {
     const uint32_t frameMs = static_cast<uint32_t>(1000 / (fps > 0 ? fps : 60));
     const uint32_t elapsed = SDL_GetTicks() - frameStart;
+    if (waitMode && (!idle || *idle > frameMs)) {
+        if (const std::optional<uint32_t> sleep = sleepInsteadOfWait(SDL_GetCurrentVideoDriver(), idle)) {
+            // Nothing wakes a sleep here but its end; the queue is looked at then.
+            if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) SDL_Delay(*sleep);
+            return;
+        }
+    }
     if (waitMode) {
         // Sleep until an event arrives or a widget needs its tick, but
         // never run faster than the frame rate.

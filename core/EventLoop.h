@@ -49,6 +49,14 @@ public:
     // time, or in wait mode until an event or the idle time has passed, but
     // never shorter than a frame.
     static void pace(uint32_t frameStart, int fps, bool waitMode, std::optional<uint32_t> idle);
+    // Longest sleep in wait mode on a video driver that cannot wait for an
+    // event (offscreen, dummy: SDL polls those every millisecond): the loop
+    // looks at its queue this often.
+    static constexpr uint32_t PollingDriverSleepMs = 100;
+    // How long wait mode sleeps instead of asking SDL to wait, on the named
+    // video driver: nothing where SDL waits for real; else until the idle
+    // time, at most PollingDriverSleepMs.
+    static std::optional<uint32_t> sleepInsteadOfWait(const char* videoDriver, std::optional<uint32_t> idle);
 
     std::deque<SDL_Event> injected;  // events a script put in, oldest first
 };
