@@ -204,10 +204,13 @@ void GuiListCtrl::drawRows(SDL_Renderer* r) {
     for (int64_t row = first; row <= last; ++row) {
         const int top = firstTop + int(row - first) * rowHeight;
         const bool isSelected = row == selected;
-        const SDL_Color fill = isSelected ? selectionColour : background;
-        const SDL_Rect band{x, top, viewW, rowHeight};
-        Palette::setDrawColour(r, fill);
-        Painter::fillRect(r, &band);
+        // An opaque background is there already; only the selection band
+        // is filled (a translucent one is laid over it again, as always).
+        if (isSelected || background.a != 255) {
+            const SDL_Rect band{x, top, viewW, rowHeight};
+            Palette::setDrawColour(r, isSelected ? selectionColour : background);
+            Painter::fillRect(r, &band);
+        }
 
         const std::string& text = items[size_t(row)].text;
         if (text.empty()) continue;
