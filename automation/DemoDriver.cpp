@@ -75,6 +75,12 @@ int DemoDriver::exitStatus() const {
     }
 }
 
+bool DemoDriver::overlayArea(AppWindow* window, SDL_Rect& out) {
+    if (runner.runState != Running || !window) return false;
+    out = overlay.area(window, pointer, runner.lastTick);
+    return true;
+}
+
 void DemoDriver::drawOverlay(AppWindow* window, SDL_Renderer* r) {
     if (runner.runState != Running || !window || !r) return;
     overlay.draw(window, r, pointer, runner.lastTick);

@@ -64,6 +64,7 @@ public:
     bool filterUserInput(const SDL_Event& ev) override { return runner.filterUserInput(ev); }
     void onCommand(const GuiEvent& ev) override { runner.onCommand(ev); }
     void drawOverlay(AppWindow* window, SDL_Renderer* r) override;
+    bool overlayArea(AppWindow* window, SDL_Rect& out) override;
     void closeCaptionFont() override { overlay.closeFont(); }
     void engineClosing() override;
 

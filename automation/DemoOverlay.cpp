@@ -88,6 +88,26 @@ void DemoOverlay::draw(AppWindow* aw, SDL_Renderer* r, const DemoPointer& pointe
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
 }
 
+SDL_Rect DemoOverlay::area(AppWindow* aw, const DemoPointer& pointer, uint32_t lastTick) const {
+    const SDL_Point p = pointer.in(aw);
+    // The sprite is 2 x 10 by 2 x 15 pixels from the point.
+    SDL_Rect out{p.x, p.y, 2 * 10, 2 * static_cast<int>(std::size(kPointerRows))};
+    if (pointer.clickHighlight > 0) {
+        const int half = ringHalfSize(pointer.clickHighlight);
+        const SDL_Rect ring{p.x - half, p.y - half, 2 * half + 1, 2 * half + 1};
+        SDL_UnionRect(&out, &ring, &out);
+    }
+    if (aw->id == pointer.targetWindow && !sceneCaption.empty() && lastTick - captionStart < kCaptionMs) {
+        // The caption's box lies around its text, which sits above 85 % of
+        // the height; its height is the font's line height plus one size.
+        const int size = captionSize(aw->w, aw->h);
+        const int base = static_cast<int>(aw->h * 0.85);
+        const SDL_Rect band{0, base - 3 * size, aw->w, 3 * size + size};
+        SDL_UnionRect(&out, &band, &out);
+    }
+    return out;
+}
+
 void DemoOverlay::drawCaption(AppWindow* aw, SDL_Renderer* r, uint32_t lastTick) {
     if (sceneCaption.empty()) return;
     const uint32_t age = lastTick - captionStart;

@@ -36,6 +36,9 @@ public:
     // Draws over one window: the caption when it is the pointer's target
     // window, then the click ring and the pointer.
     void draw(AppWindow* aw, SDL_Renderer* r, const DemoPointer& pointer, uint32_t lastTick);
+    // A rectangle holding everything `draw` puts over the window: the
+    // pointer, its ring and, in the target window, the caption's band.
+    SDL_Rect area(AppWindow* aw, const DemoPointer& pointer, uint32_t lastTick) const;
 
     std::string sceneCaption;              // empty when none
     uint32_t captionStart = 0;

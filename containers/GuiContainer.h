@@ -36,6 +36,7 @@ public:
 
     void childRemoved(GuiObject* child) override;
 
+    bool reportsChanges() override { return true; }
     GuiObject* tooltipOwner() override;
     GuiObject* findByName(const std::string& name) override;
     bool findItem(const std::string& item, GuiObject*& owner, SDL_Rect& out) override;

@@ -38,6 +38,7 @@ public:
 
     bool getValue(std::string& out) override;
     bool setValue(const std::string& text) override;
+    bool reportsChanges() override { return true; }
     bool isCacheable() override;
     const char* className() override;
     void draw(SDL_Renderer* r) override;

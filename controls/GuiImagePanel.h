@@ -26,6 +26,8 @@ public:
     // Where the picture is drawn; false when there is none.
     bool imageRect(SDL_Rect& out) const;
 
+    bool reportsChanges() override { return true; }
+
     const char* className() override;
     void draw(SDL_Renderer* r) override;
     void handleEvent(GuiEvent& ev) override;

@@ -45,6 +45,7 @@ public:
 
     bool getValue(std::string& out) override;
     bool setValue(const std::string& value) override;
+    bool reportsChanges() override { return true; }
     const char* className() override;
     void draw(SDL_Renderer* r) override;
     void handleEvent(GuiEvent& ev) override;

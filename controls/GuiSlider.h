@@ -40,6 +40,7 @@ public:
     // even when it equals the current value; other text is refused and
     // reports nothing.
     bool setValue(const std::string& text) override;
+    bool reportsChanges() override { return true; }
     bool isCacheable() override;
     const char* className() override;
     void draw(SDL_Renderer* r) override;

@@ -37,6 +37,8 @@ public:
     // One field per entry with that width, all texts empty.
     void setWidths(const std::vector<int>& widths);
 
+    bool reportsChanges() override { return true; }
+
     bool isCacheable() override;
     const char* className() override;
     void draw(SDL_Renderer* r) override;

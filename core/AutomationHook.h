@@ -29,6 +29,9 @@ public:
     virtual void onCommand(const GuiEvent& ev) = 0;
     // Draws the pointer overlay over a window's content.
     virtual void drawOverlay(AppWindow* window, SDL_Renderer* r) = 0;
+    // Where the overlay will draw in the window this frame (a rectangle
+    // holding all of it); false when it draws nothing there.
+    virtual bool overlayArea(AppWindow*, SDL_Rect&) { return false; }
     // Releases fonts before the engine shuts SDL_ttf down.
     virtual void closeCaptionFont() = 0;
     // The engine is being destroyed: release what needs it and never touch

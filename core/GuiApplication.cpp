@@ -23,9 +23,10 @@ void GuiApplication::renderWindow(AppWindow* w) {
     const uint32_t now = frameTicks();
     w->root->tick(now);
     onFrame(w, now);
-    w->root->draw(w->renderer);
+    // Nothing changed: nothing is drawn and nothing presented.
+    if (!w->root->drawChanges(w->renderer)) return;
     onDrawn(w, w->renderer);
-    SDL_RenderPresent(w->renderer);
+    w->root->present(w->renderer);
 }
 
 void GuiApplication::handleEvent(AppWindow* w, GuiEvent& ev) {

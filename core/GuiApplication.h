@@ -43,7 +43,9 @@ protected:
     virtual bool onShortcut(AppWindow* w, const SDL_Keysym& key);
     // Once per frame and window, after the root's tick and before drawing.
     virtual void onFrame(AppWindow* w, uint32_t nowMs);
-    // After the root was drawn, before the frame is presented.
+    // After the root drew what changed, before the frame is presented; not
+    // called for a frame in which nothing changed. What it draws stays in
+    // the window's kept picture until that part of the window changes.
     virtual void onDrawn(AppWindow* w, SDL_Renderer* r);
     // The time handed to the roots' tick; SDL_GetTicks unless overridden.
     virtual uint32_t frameTicks();

@@ -175,8 +175,15 @@ void GuiEngine::dispatchEvent(SDL_Event& ev) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             activeWindowId = ev.window.windowID;
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The window system lost what the window showed.
+            if (AppWindow* aw = findWindow(ev.window.windowID)) aw->root->damageAll();
+            break;
         default: break;
         }
+    } else if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET) {
+        for (AppWindow* aw : windowList)
+            if (aw->root) aw->root->picturesLost();
     } else if (ev.type == SDL_MOUSEBUTTONDOWN) {
         activeWindowId = ev.button.windowID;
     }

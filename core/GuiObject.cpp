@@ -47,6 +47,10 @@ GuiObject* GuiObject::wheelTarget(int, int) { return isScrollable() ? this : nul
 
 bool GuiObject::isCacheable() { return false; }
 
+bool GuiObject::reportsChanges() { return false; }
+
+void GuiObject::prepareDraw() {}
+
 const char* GuiObject::className() { return "GuiObject"; }
 
 void GuiObject::tick(uint32_t) {}
@@ -72,7 +76,28 @@ void GuiObject::invalidate() {
     // The window caches its direct children: whatever a widget inside one
     // shows is part of that child's picture, so the child is drawn again.
     for (GuiObject* up = parent; up && up->parent; up = up->parent) up->dirty = true;
+    if (window) window->damageRect(visibleRect());
     GuiEngine::requestRedraw();
+}
+
+void GuiObject::invalidateArea(const SDL_Rect& area) {
+    dirty = true;
+    for (GuiObject* up = parent; up && up->parent; up = up->parent) up->dirty = true;
+    const SDL_Rect shown = visibleRect();
+    SDL_Rect part;
+    if (window && SDL_IntersectRect(&area, &shown, &part)) window->damageRect(part);
+    GuiEngine::requestRedraw();
+}
+
+SDL_Rect GuiObject::visibleRect() const {
+    SDL_Rect shown = rect();
+    for (const GuiObject* up = parent; up; up = up->parent) {
+        const SDL_Rect outer = up->rect();
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&shown, &outer, &both)) return SDL_Rect{0, 0, 0, 0};
+        shown = both;
+    }
+    return shown;
 }
 
 void GuiObject::destroyLater() {

@@ -28,6 +28,7 @@ public:
     std::string name;
     SDL_Texture* texture = nullptr;  // owned; retired through TextureGraveyard
     bool dirty = true;
+    bool seenByWindow = false;  // its window has drawn a frame with it in place
 
     virtual GuiObject* tooltipOwner();
     virtual GuiObject* findByName(const std::string& name);
@@ -41,6 +42,16 @@ public:
     virtual bool isScrollable();
     virtual GuiObject* wheelTarget(int px, int py);
     virtual bool isCacheable();
+    // True when every change of what the widget shows goes through
+    // `invalidate` or a change of its rectangle, so the window draws it only
+    // where something changed. A widget that says false is drawn again
+    // every frame (its picture, when cached, copied again).
+    virtual bool reportsChanges();
+    // Once per frame, after the program's frame hook and before the window
+    // looks for what changed: the last moment to report damage for the
+    // frame (a widget that finds its changes by looking, as a picture a
+    // program draws on). Does nothing by default.
+    virtual void prepareDraw();
     virtual const char* className();
     virtual void tick(uint32_t nowMs);
     virtual void draw(SDL_Renderer* r);
@@ -57,14 +68,20 @@ public:
 
     // Marks the cached rendering stale, and that of every ancestor below
     // the window (so the window's cached child that holds this widget is
-    // drawn again), and asks for a redraw. The one way a widget says that
-    // what it shows changed. O(depth).
+    // drawn again), marks the widget's rectangle, cut to its ancestors, as
+    // damage of its window, and asks for a redraw. The one way a widget
+    // says that what it shows changed. O(depth).
     void invalidate();
+    // The same for a part of the widget (window coordinates): only that
+    // part is drawn again.
+    void invalidateArea(const SDL_Rect& area);
     // Deletes this object after the current event of its window.
     void destroyLater();
     // True when the point (window coordinates) lies in the half-open rectangle.
     bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
     SDL_Rect rect() const { return SDL_Rect{x, y, w, h}; }
+    // The part of the rectangle inside every ancestor's (what can show).
+    SDL_Rect visibleRect() const;
     // Renderer of the window this object lives in, or null.
     SDL_Renderer* renderer() const;
     // Display name for logs: the object name, or the class name without one.

@@ -2,6 +2,7 @@
 
 #include "core/AppWindow.h"
 #include "core/AutomationHook.h"
+#include "core/Geometry.h"
 #include "core/GuiEngine.h"
 #include "core/IChildHost.h"
 #include "core/IEditable.h"
@@ -346,21 +347,26 @@ void GuiWindow::updateTooltip(uint32_t now) {
     tooltipShown = false;
 }
 
-void GuiWindow::drawTooltip(SDL_Renderer* r) {
-    if (!tooltipShown || !tooltipObject || tooltipObject->tooltip.empty() || !defaultFont) return;
-    const std::string& text = tooltipObject->tooltip;
+SDL_Rect GuiWindow::tooltipRect() {
+    if (!tooltipShown || !tooltipObject || tooltipObject->tooltip.empty() || !defaultFont) return SDL_Rect{0, 0, 0, 0};
     int tw = 0, th = 0;
-    if (!TextWidth::measure(defaultFont, text, tw, th)) return;
+    if (!TextWidth::measure(defaultFont, tooltipObject->tooltip, tw, th)) return SDL_Rect{0, 0, 0, 0};
     SDL_Rect box{lastMouseX + 14, lastMouseY + 18, tw + 12, th + 6};
     if (box.x + box.w > w) box.x = w - box.w;
     if (box.y + box.h > h) box.y = h - box.h;
     box.x = std::max(box.x, 0);
     box.y = std::max(box.y, 0);
+    return box;
+}
+
+void GuiWindow::drawTooltip(SDL_Renderer* r) {
+    const SDL_Rect box = tooltipRect();
+    if (box.w < 1) return;
     Palette::setDrawColour(r, Palette::Tooltip);
     Painter::fillRect(r, &box);
     Palette::setDrawColour(r, Palette::Black);
     SDL_RenderDrawRect(r, &box);
-    TextImage image = cachedBlackText(r, defaultFont, text);
+    TextImage image = cachedBlackText(r, defaultFont, tooltipObject->tooltip);
     if (image) blit(r, image, box.x + 6, box.y + 3);
 }
 
@@ -389,24 +395,26 @@ bool GuiWindow::ensureTexture(SDL_Renderer* r, SDL_Texture*& tex, int tw, int th
     return tex != nullptr;
 }
 
-void GuiWindow::draw(SDL_Renderer* r) {
-    Palette::setDrawColour(r, bgColor);
-    Painter::fillTarget(r);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-
+bool GuiWindow::cachingNow(SDL_Renderer* r) {
     if (!rendererChecked) {
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(r, &info) == 0) cacheAllowed = !(info.flags & SDL_RENDERER_SOFTWARE);
         rendererChecked = true;
     }
-    bool caching = false;
     if (cacheAllowed && cacheSuspend < 1 && w > 0 && h > 0) {
         ensureTexture(r, scratch, w, h, SDL_BLENDMODE_NONE);
-        caching = scratch != nullptr;
-    } else if (cacheSuspend > 0) {
-        --cacheSuspend;
+        return scratch != nullptr;
     }
+    if (cacheSuspend > 0) --cacheSuspend;
+    return false;
+}
 
+void GuiWindow::draw(SDL_Renderer* r) {
+    Palette::setDrawColour(r, bgColor);
+    Painter::fillTarget(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+
+    const bool caching = cachingNow(r);
     for (size_t i = 0; i < children.size(); ++i) {
         GuiObject* child = children[i];
         if (caching && child->isCacheable())
@@ -434,6 +442,12 @@ void GuiWindow::drawChildCached(SDL_Renderer* r, GuiObject* child) {
     }
     const SDL_Rect rc = child->rect();
     if (child->dirty) {
+        // Drawn elsewhere, then back to where the frame is drawn, with its
+        // clip (a change of target drops the clip).
+        SDL_Texture* home = SDL_GetRenderTarget(r);
+        const bool clipped = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
+        SDL_Rect clip{0, 0, 0, 0};
+        if (clipped) SDL_RenderGetClipRect(r, &clip);
         SDL_SetRenderTarget(r, scratch);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         Palette::setDrawColour(r, Palette::Clear);
@@ -448,10 +462,131 @@ void GuiWindow::drawChildCached(SDL_Renderer* r, GuiObject* child) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(r, scratch, &rc, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetRenderTarget(r, home);
+        if (clipped) SDL_RenderSetClipRect(r, &clip);
         child->dirty = false;
     }
     SDL_RenderCopy(r, child->texture, nullptr, &rc);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing only what changed
+
+void GuiWindow::damageRect(const SDL_Rect& rc) {
+    damage.setBounds(w, h);
+    damage.add(rc);
+}
+
+void GuiWindow::damageAll() { damage.addAll(); }
+
+void GuiWindow::picturesLost() {
+    picture.lose();
+    damage.addAll();
+    // The cached pictures went with the targets; widgets draw them again.
+    for (GuiObject* c : children) c->dirty = true;
+}
+
+void GuiWindow::noteShown(const std::vector<GuiObject*>& list, const SDL_Rect& clip) {
+    for (GuiObject* o : list) {
+        const SDL_Rect rc = o->rect();
+        SDL_Rect shown{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&rc, &clip, &shown)) shown = SDL_Rect{0, 0, 0, 0};
+        auto before = shownRects.find(o);
+        if (before != shownRects.end()) {
+            // Moved, resized, or another widget where one went.
+            if (!o->seenByWindow || !Geometry::sameRect(before->second, shown)) {
+                damage.add(before->second);
+                damage.add(shown);
+            }
+            shownRects.erase(before);
+        } else {
+            damage.add(shown);  // new here
+        }
+        o->seenByWindow = true;
+        o->prepareDraw();
+        if (!o->reportsChanges()) damage.add(shown);
+        nextShown[o] = shown;
+        if (auto* holder = dynamic_cast<ChildRouter*>(o)) noteShown(holder->children, shown);
+    }
+}
+
+void GuiWindow::collectDamage() {
+    damage.setBounds(w, h);
+    nextShown.clear();
+    noteShown(children, SDL_Rect{0, 0, w, h});
+    // What is left showed last frame and is gone now.
+    for (const auto& [gone, rc] : shownRects) damage.add(rc);
+    shownRects.swap(nextShown);
+
+    const SDL_Rect tip = tooltipRect();
+    if (!Geometry::sameRect(tip, tooltipShownAt)) {
+        damage.add(tooltipShownAt);
+        damage.add(tip);
+        tooltipShownAt = tip;
+    }
+    // The overlay of a script run changes with every step; where it was and
+    // where it is are drawn again while it shows.
+    SDL_Rect overlay{0, 0, 0, 0};
+    if (!(engine && engine->automation && engine->automation->overlayArea(appWindow, overlay)))
+        overlay = SDL_Rect{0, 0, 0, 0};
+    damage.add(overlayShownAt);
+    damage.add(overlay);
+    overlayShownAt = overlay;
+}
+
+void GuiWindow::drawArea(SDL_Renderer* r, const SDL_Rect& area, bool caching) {
+    SDL_RenderSetClipRect(r, &area);
+    Palette::setDrawColour(r, bgColor);
+    Painter::fillTarget(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    for (size_t i = 0; i < children.size(); ++i) {
+        GuiObject* child = children[i];
+        const SDL_Rect rc = child->rect();
+        if (!SDL_HasIntersection(&rc, &area)) continue;
+        if (!child->reportsChanges() && caching && child->isCacheable()) {
+            drawChildCached(r, child);
+            continue;
+        }
+        // Drawn where the frame is: a widget that reports its changes needs
+        // no picture of its own, which would only be copied twice more.
+        child->draw(r);
+        if (child->isCacheable() && child->reportsChanges()) {
+            child->dirty = false;
+            if (child->texture) {
+                TextureGraveyard::retire(r, child->texture);
+                child->texture = nullptr;
+            }
+        }
+    }
+    const SDL_Rect tip = tooltipRect();
+    if (SDL_HasIntersection(&tip, &area)) drawTooltip(r);
+    if (engine && engine->automation) engine->automation->drawOverlay(appWindow, r);
+}
+
+bool GuiWindow::drawChanges(SDL_Renderer* r) {
+    if (w < 1 || h < 1) return false;
+    collectDamage();
+    if (picture.needsWhole(w, h)) damage.addAll();
+    const bool caching = cachingNow(r);
+    if (damage.empty()) return false;
+    const std::vector<SDL_Rect> areas = damage.merged();
+    damage.clear();
+    picture.begin(r, w, h);
+    if (picture.needsWhole(w, h)) {
+        // begin found the picture new: nothing of it may be kept.
+        drawArea(r, SDL_Rect{0, 0, w, h}, caching);
+    } else {
+        for (const SDL_Rect& area : areas) drawArea(r, area, caching);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    picture.show(r);
+    return true;
+}
+
+void GuiWindow::present(SDL_Renderer* r) {
+    SDL_RenderPresent(r);
+    ++presents;
+    picture.presented(r);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,18 +1,24 @@
 #pragma once
 
 #include "core/ChildRouter.h"
+#include "core/DamageRegion.h"
 #include "core/GuiObject.h"
 #include "core/ITimedWidget.h"
+#include "core/WindowPicture.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 struct AppWindow;
 class GuiEngine;
 class IMenuBarRouting;
 
-// Root of a top-level window: owns the widgets, draws them with a per-widget
-// texture cache, and routes input to the active pop-up, the mouse capture,
-// the widget under the pointer or the keyboard focus.
+// Root of a top-level window: owns the widgets, draws them into a picture
+// kept between frames (only where something changed; widgets that do not
+// report their changes through a per-widget texture cache), and routes input
+// to the active pop-up, the mouse capture, the widget under the pointer or
+// the keyboard focus.
 class GuiWindow : public GuiObject, public ChildRouter, public ITimedWidget {
 public:
     GuiWindow(AppWindow* appWindow, int x, int y, int w, int h, SDL_Color bg);
@@ -32,13 +38,33 @@ public:
     uint32_t tooltipStart = 0;
     bool tooltipShown = false;
     int lastMouseX = 0, lastMouseY = 0;
+    DamageRegion damage;
+    WindowPicture picture;
+    uint64_t presents = 0;  // frames put on the screen
 
     GuiObject* findByName(const std::string& name) override;
     bool findItem(const std::string& item, GuiObject*& owner, SDL_Rect& out) override;
     GuiObject* hitTest(int px, int py) override;
     const char* className() override;
     void tick(uint32_t nowMs) override;
+    // Draws the whole window into the current render target.
     void draw(SDL_Renderer* r) override;
+    // Draws what changed since the last frame into the kept picture and
+    // brings the picture to the screen's back buffer; false, with nothing
+    // drawn, when nothing changed. Damage comes from `invalidate`, from
+    // widgets that appeared, went, moved or were resized, from widgets that
+    // do not report their changes, from the tooltip and from the automation
+    // overlay. O(widgets) to find the damage, plus the drawing of what
+    // meets it.
+    bool drawChanges(SDL_Renderer* r);
+    // Presents the frame drawChanges drew.
+    void present(SDL_Renderer* r);
+    // Marks a part of the window (window coordinates) or all of it as out of
+    // date in the kept picture.
+    void damageRect(const SDL_Rect& rc);
+    void damageAll();
+    // The render targets or the device were reset: every picture is gone.
+    void picturesLost();
     void resize(SDL_Renderer* r, int width, int height) override;
     void handleEvent(GuiEvent& ev) override;
     ~GuiWindow() override;
@@ -90,6 +116,18 @@ private:
     GuiObject* popupAt(int px, int py);
     void updateTooltip(uint32_t now);
     void drawTooltip(SDL_Renderer* r);
+    SDL_Rect tooltipRect();
     void drawChildCached(SDL_Renderer* r, GuiObject* child);
+    bool cachingNow(SDL_Renderer* r);
+    void collectDamage();
+    void noteShown(const std::vector<GuiObject*>& list, const SDL_Rect& clip);
+    void drawArea(SDL_Renderer* r, const SDL_Rect& area, bool caching);
+
+    // Where each widget showed at the last frame, cut to its ancestors;
+    // rebuilt every frame, so a widget that went leaves its rectangle
+    // behind as damage.
+    std::unordered_map<GuiObject*, SDL_Rect> shownRects, nextShown;
+    SDL_Rect tooltipShownAt{0, 0, 0, 0};
+    SDL_Rect overlayShownAt{0, 0, 0, 0};
     bool ensureTexture(SDL_Renderer* r, SDL_Texture*& tex, int tw, int th, SDL_BlendMode blend);
 };

@@ -17,6 +17,8 @@ public:
     // value.
     bool isReporting() const { return reporting; }
 
+    bool reportsChanges() override { return true; }
+
     const char* className() override;
     void draw(SDL_Renderer* r) override;
     void handleEvent(GuiEvent& ev) override;

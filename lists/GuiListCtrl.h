@@ -54,6 +54,7 @@ public:
     // it lies.
     bool itemRect(const std::string& item, SDL_Rect& out) override;
     bool isScrollable() override;
+    bool reportsChanges() override { return true; }
     bool isCacheable() override;
     const char* className() override;
     void draw(SDL_Renderer* r) override;

@@ -107,6 +107,7 @@ public:
     bool getItemValue(const std::string& item, std::string& out) override;
     bool setItemValue(const std::string& item, const std::string& value) override;
     bool isScrollable() override;
+    bool reportsChanges() override { return true; }
     const char* className() override;
     void draw(SDL_Renderer* r) override;
     void handleEvent(GuiEvent& ev) override;

@@ -75,6 +75,7 @@ public:
     // outermost first; "" clears the selection. False for a path no row has.
     bool setValue(const std::string& value) override;
     bool isScrollable() override;
+    bool reportsChanges() override { return true; }
     bool isCacheable() override;
     const char* className() override;
     void draw(SDL_Renderer* r) override;

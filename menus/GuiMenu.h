@@ -46,6 +46,7 @@ public:
     void fitHeight();
 
     bool itemRect(const std::string& item, SDL_Rect& out) override;
+    bool reportsChanges() override { return true; }
     bool isCacheable() override;
     // Runs when a window adopts the menu, i.e. whenever it is opened.
     void layout() override;
