@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 GuiCairoPanel::GuiCairoPanel(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color colour,
@@ -31,6 +32,7 @@ void GuiCairoPanel::release() {
     streamRenderer = nullptr;
     std::free(pixels);
     pixels = nullptr;
+    uploaded.clear();
 }
 
 void GuiCairoPanel::createStream(SDL_Renderer* r) {
@@ -39,6 +41,7 @@ void GuiCairoPanel::createStream(SDL_Renderer* r) {
     if (!stream) return;
     streamRenderer = r;
     streamFresh = true;
+    uploaded.assign(size_t(h) * size_t(stride), 0);
     SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_NONE);
 }
 
@@ -79,7 +82,7 @@ bool GuiCairoPanel::uploadDue(uint32_t nowMs) const {
 
 void GuiCairoPanel::markDirty() {
     pictureDirty = true;
-    GuiEngine::requestRedraw();
+    invalidate();
 }
 
 void GuiCairoPanel::setStretch(bool horizontally, bool vertically) {
@@ -110,6 +113,62 @@ std::optional<uint32_t> GuiCairoPanel::nextTickAt(uint32_t now) {
 void GuiCairoPanel::tick(uint32_t nowMs) {
     ticked = true;
     frameTime = nowMs;
+    preparedThisFrame = false;
+}
+
+void GuiCairoPanel::prepareDraw() {
+    SDL_Renderer* r = renderer();
+    if (!r) return;
+    if (stream && streamRenderer != r) {
+        SDL_DestroyTexture(stream);  // made for another renderer: useless here
+        stream = nullptr;
+    }
+    if (!stream) createStream(r);
+    if (!stream) return;
+    preparedThisFrame = true;
+    const SDL_Rect changed = uploadIfDue(ticked ? frameTime : SDL_GetTicks());
+    if (changed.w > 0) invalidateArea(changed);
+}
+
+SDL_Rect GuiCairoPanel::uploadIfDue(uint32_t now) {
+    // A texture that never got the buffer holds undefined pixels, so its
+    // first upload waits neither for the rate nor for markDirty.
+    const bool wanted = pictureDirty || !uploadOnlyWhenDirty;
+    if (!(streamFresh || (wanted && uploadDue(now)))) return SDL_Rect{0, 0, 0, 0};
+    cairo_surface_flush(surface);
+    SDL_Rect part{0, 0, w, h};
+    if (!streamFresh && uploaded.size() == size_t(h) * size_t(stride)) {
+        // The rows that differ, then the columns that differ in them.
+        int top = 0, bottom = h;
+        auto row = [&](int y) { return size_t(y) * size_t(stride); };
+        auto rowSame = [&](int y) { return std::memcmp(pixels + row(y), uploaded.data() + row(y), size_t(w) * 4) == 0; };
+        while (top < h && rowSame(top)) ++top;
+        while (bottom > top && rowSame(bottom - 1)) --bottom;
+        int left = w, right = 0;
+        for (int y = top; y < bottom; ++y) {
+            const auto* now32 = reinterpret_cast<const uint32_t*>(pixels + row(y));
+            const auto* was32 = reinterpret_cast<const uint32_t*>(uploaded.data() + row(y));
+            int l = 0, rr = w;
+            while (l < left && now32[l] == was32[l]) ++l;
+            while (rr > right && rr > l && now32[rr - 1] == was32[rr - 1]) --rr;
+            left = std::min(left, l);
+            right = std::max(right, rr);
+        }
+        part = top < bottom && left < right ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{0, 0, 0, 0};
+    }
+    if (part.w > 0) {
+        const size_t offset = size_t(part.y) * size_t(stride) + size_t(part.x) * 4;
+        SDL_UpdateTexture(stream, &part, pixels + offset, stride);
+        if (uploaded.size() == size_t(h) * size_t(stride))
+            for (int y = part.y; y < part.y + part.h; ++y)
+                std::memcpy(uploaded.data() + size_t(y) * size_t(stride) + size_t(part.x) * 4,
+                            pixels + size_t(y) * size_t(stride) + size_t(part.x) * 4, size_t(part.w) * 4);
+    }
+    pictureDirty = false;
+    streamFresh = false;
+    lastUploadTime = now;
+    ++uploads;
+    return part.w > 0 ? SDL_Rect{x + part.x, y + part.y, part.w, part.h} : part;
 }
 
 void GuiCairoPanel::draw(SDL_Renderer* r) {
@@ -120,18 +179,9 @@ void GuiCairoPanel::draw(SDL_Renderer* r) {
     }
     if (!stream) createStream(r);
     if (!stream) return;
-    const uint32_t now = ticked ? frameTime : SDL_GetTicks();
-    // A texture that never got the buffer holds undefined pixels, so its
-    // first upload waits neither for the rate nor for markDirty.
-    const bool wanted = pictureDirty || !uploadOnlyWhenDirty;
-    if (streamFresh || (wanted && uploadDue(now))) {
-        cairo_surface_flush(surface);
-        SDL_UpdateTexture(stream, nullptr, pixels, stride);
-        pictureDirty = false;
-        streamFresh = false;
-        lastUploadTime = now;
-        ++uploads;
-    }
+    // Drawn outside a window's frame (or before its first one): the upload
+    // happens here.
+    if (!preparedThisFrame) uploadIfDue(ticked ? frameTime : SDL_GetTicks());
     const SDL_Rect dst = rect();
     SDL_RenderCopy(r, stream, nullptr, &dst);
 }

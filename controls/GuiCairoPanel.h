@@ -8,12 +8,15 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <vector>
 
 // A cairo drawing context over a pixel buffer of the panel's size, shown
-// through a streaming texture. The buffer is uploaded on every draw, or
-// only after markDirty when uploadOnlyWhenDirty is set; a maximum rate
-// limits uploads further. As a direct child of a window it stretches with
-// the window, keeping its right and bottom margins.
+// through a streaming texture. The buffer is uploaded every frame, or only
+// after markDirty when uploadOnlyWhenDirty is set; a maximum rate limits
+// uploads further. An upload compares the buffer with what the texture
+// holds and sends only the rows and columns that differ, and only that
+// part of the window is drawn again. As a direct child of a window it
+// stretches with the window, keeping its right and bottom margins.
 class GuiCairoPanel : public GuiObject, public IWindowResizeFollower, public ITimedWidget {
 public:
     GuiCairoPanel(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color colour,
@@ -33,7 +36,7 @@ public:
     bool pictureDirty = true;
     bool stretchHorizontally = true;
     bool stretchVertically = true;
-    uint32_t uploads = 0;  // number of uploads so far
+    uint32_t uploads = 0;  // number of uploads so far (each brings the texture up to date)
 
     // The application's drawing context. When the buffer could not be made
     // it is a context in an error state, which ignores every call.
@@ -53,6 +56,12 @@ public:
     // old picture is gone and the new buffer starts transparent black.
     void resize(SDL_Renderer* r, int width, int height) override;
     void followWindowResize(SDL_Renderer* r, int oldW, int oldH, int newW, int newH) override;
+    // What changed is found at every upload (prepareDraw).
+    bool reportsChanges() override { return true; }
+    // The frame's upload, when one is due: the part of the buffer that
+    // differs from the texture goes up and is drawn again. O(buffer) to
+    // compare, O(changed part) to send.
+    void prepareDraw() override;
     bool isCacheable() override;
     const char* className() override;
     // Keeps the frame time for the upload rate.
@@ -65,6 +74,12 @@ public:
 private:
     void release();
     void createStream(SDL_Renderer* r);
+    // Uploads when the rules allow it at the time; the part of the panel
+    // that changed, in window coordinates, or an empty rectangle.
+    SDL_Rect uploadIfDue(uint32_t now);
+
+    std::vector<unsigned char> uploaded;     // what `stream` holds, as in `pixels`
+    bool preparedThisFrame = false;         // prepareDraw ran since the last tick
 
     SDL_Renderer* streamRenderer = nullptr;  // the renderer that made `stream`
     bool streamFresh = false;                // `stream` holds no upload yet
