@@ -1,9 +1,12 @@
-// What one idle frame of the demo's main window costs: the real Demo object
-// with its whole showcase and animation, against one frame of an empty
-// window of the same size and against a bare loop that only clears a
-// 1900 x 960 window, copies 40 textures and presents (the floor that drawing
-// every frame allows). The three are measured in turns, in the same run, on
-// the accelerated renderer and then on the software renderer.
+// What a frame of the demo's main window costs: the real Demo object with its
+// whole showcase and animation, idle, after one wheel step on its list, after
+// one typed key, and drawn whole as every frame once was; against an empty
+// window of the same size and a bare loop that only clears a 1900 x 960
+// window, copies 40 textures and presents (the floor that drawing every frame
+// allows). The kinds are measured in turns, in the same run, as the CPU time
+// of the whole process (the GL rasteriser works in threads of its own) and
+// the main thread's wall time, on the accelerated renderer and then on the
+// software renderer.
 //
 // Run from the build directory (it holds the font and the demo picture):
 //   cd build && SDL_VIDEODRIVER=offscreen ./bench/DemoFrameBench
@@ -11,6 +14,9 @@
 // one. SIGTERM or its time budget stops it between two measurements.
 
 #include "bench/BenchStop.h"
+#include "bench/ProcessClock.h"
+#include "core/EventLoop.h"
+#include "core/SyntheticEvent.h"
 #include "core/AppWindow.h"
 #include "core/GuiWindow.h"
 #include "demo/Demo.h"
@@ -26,13 +32,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kWindowW = 1900, kWindowH = 960;
 constexpr int kWarmUpFrames = 40;
 constexpr int kRounds = 8;
 constexpr int kFramesPerRound = 25;
 constexpr int kBareTextures = 40;
+constexpr double kRealTimeSeconds = 4;
 
 // Reading one pixel back waits until the GPU has done the frame's work, so
 // the time of a frame is its whole cost and not only the queueing.
@@ -42,43 +47,7 @@ void finish(SDL_Renderer* r) {
     SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA8888, &px, 4);
 }
 
-// The demo, counting after every frame's animation which cached widgets of
-// the main window are about to be drawn again.
-class BenchDemo : public Demo {
-public:
-    int redrawnCached = 0;   // in the frames since the last reset
-    int framesCounted = 0;
-    std::vector<std::string> lastRedrawn;
-
-protected:
-    void onFrame(AppWindow* w, uint32_t nowMs) override {
-        Demo::onFrame(w, nowMs);
-        if (w != mainWindow || !w->root) return;
-        lastRedrawn.clear();
-        for (GuiObject* child : w->root->children)
-            if (child->isCacheable() && child->dirty) lastRedrawn.push_back(child->displayName());
-        redrawnCached += static_cast<int>(lastRedrawn.size());
-        ++framesCounted;
-    }
-};
-
-struct Series {
-    std::vector<double> us;
-    void add(Clock::time_point t0) {
-        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-    }
-    double median() {
-        if (us.empty()) return 0;
-        std::vector<double> sorted = us;
-        std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-        return sorted[sorted.size() / 2];
-    }
-    double mean() const {
-        double sum = 0;
-        for (double v : us) sum += v;
-        return us.empty() ? 0 : sum / us.size();
-    }
-};
+using BenchDemo = Demo;
 
 // Textures of the bare loop: 40 opaque and translucent tiles spread over
 // the window, about the share of the window the demo's widgets cover.
@@ -107,13 +76,25 @@ void bareFrame(SDL_Renderer* r, const std::vector<SDL_Texture*>& tiles) {
     SDL_RenderPresent(r);
 }
 
-// One frame of a window whose root has no children, as the application base
-// draws it, without the demo's animation.
-void emptyFrame(AppWindow* w) {
-    w->root->tick(SDL_GetTicks());
-    w->root->draw(w->renderer);
-    SDL_RenderPresent(w->renderer);
-}
+// Process CPU and main-thread wall time per frame of a kind, measured in
+// rounds that take turns with the other kinds.
+struct Cost {
+    double cpu = 0, wall = 0;
+    int frames = 0;
+    template <class Frame>
+    void add(Frame&& frame, SDL_Renderer* r) {
+        const double c0 = ProcessClock::cpuSeconds(), w0 = ProcessClock::wallSeconds();
+        for (int i = 0; i < kFramesPerRound; ++i) {
+            frame();
+            finish(r);
+        }
+        cpu += ProcessClock::cpuSeconds() - c0;
+        wall += ProcessClock::wallSeconds() - w0;
+        frames += kFramesPerRound;
+    }
+    double cpuMs() const { return frames ? cpu * 1000 / frames : 0; }
+    double wallMs() const { return frames ? wall * 1000 / frames : 0; }
+};
 
 bool measure(const char* driver) {
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
@@ -131,87 +112,85 @@ bool measure(const char* driver) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(main->renderer, &info);
     const std::vector<SDL_Texture*> tiles = makeTiles(bare->renderer);
+    GuiObject* list = main->root->findByName("list");
+    GuiObject* text = main->root->findByName("text");
+    if (!list || !text) {
+        std::fprintf(stderr, "list or text not found in the demo\n");
+        return false;
+    }
+    const SDL_Rect listRect = list->visibleRect();
+    int wheelStep = 0;
+    auto wheelFrame = [&] {
+        SDL_Event e = SyntheticEvent::wheel(main->id, listRect.x + listRect.w / 2, listRect.y + listRect.h / 2,
+                                            wheelStep++ % 2 ? 1 : -1);
+        demo->dispatchEvent(e);
+        demo->renderWindow(main);
+    };
+    int typed = 0;
+    auto keyFrame = [&] {
+        // Typing on and taking it back keeps the field's text short.
+        const bool erase = typed++ % 2;
+        SDL_Event down = SyntheticEvent::key(SDL_KEYDOWN, main->id, erase ? SDLK_BACKSPACE : SDLK_x);
+        demo->dispatchEvent(down);
+        if (!erase) {
+            SDL_Event input = SyntheticEvent::textInput(main->id, "x");
+            demo->dispatchEvent(input);
+        }
+        demo->renderWindow(main);
+    };
+    auto wholeFrame = [&] {
+        main->root->damageAll();
+        demo->renderWindow(main);
+    };
+    main->root->setFocus(text);
 
     for (int i = 0; i < kWarmUpFrames && !BenchStop::requested(); ++i) {
         demo->renderWindow(main);
-        emptyFrame(empty);
+        demo->renderWindow(empty);
         bareFrame(bare->renderer, tiles);
     }
     finish(main->renderer);
-    demo->redrawnCached = demo->framesCounted = 0;
 
-    Series mainS, emptyS, bareS;
+    Cost idle, wheel, key, whole, emptyCost, bareCost;
     for (int round = 0; round < kRounds && !BenchStop::requested(); ++round) {
-        for (int i = 0; i < kFramesPerRound; ++i) {
-            const auto t0 = Clock::now();
-            demo->renderWindow(main);
-            finish(main->renderer);
-            mainS.add(t0);
-        }
-        for (int i = 0; i < kFramesPerRound; ++i) {
-            const auto t0 = Clock::now();
-            emptyFrame(empty);
-            finish(empty->renderer);
-            emptyS.add(t0);
-        }
-        for (int i = 0; i < kFramesPerRound; ++i) {
-            const auto t0 = Clock::now();
-            bareFrame(bare->renderer, tiles);
-            finish(bare->renderer);
-            bareS.add(t0);
-        }
+        idle.add([&] { demo->renderWindow(main); }, main->renderer);
+        wheel.add(wheelFrame, main->renderer);
+        key.add(keyFrame, main->renderer);
+        whole.add(wholeFrame, main->renderer);
+        emptyCost.add([&] { demo->renderWindow(empty); }, empty->renderer);
+        bareCost.add([&] { bareFrame(bare->renderer, tiles); }, bare->renderer);
     }
     if (BenchStop::requested()) return false;
 
-    int direct = 0, cacheable = 0;
-    for (GuiObject* child : main->root->children) (child->isCacheable() ? cacheable : direct)++;
-    std::printf("Renderer %s (%d x %d), %d frames each, median / mean per frame:\n", info.name, kWindowW, kWindowH,
-                kRounds * kFramesPerRound);
-    std::printf("  %-44s %8.2f ms %8.2f ms\n", "main window, whole showcase, idle", mainS.median() / 1000,
-                mainS.mean() / 1000);
-    std::printf("  %-44s %8.2f ms %8.2f ms\n", "empty window of the same size", emptyS.median() / 1000,
-                emptyS.mean() / 1000);
-    std::printf("  %-44s %8.2f ms %8.2f ms\n", "bare loop: clear, 40 textures, present", bareS.median() / 1000,
-                bareS.mean() / 1000);
-    std::printf("  main window / bare loop: %.2f (median)\n", mainS.median() / std::max(1.0, bareS.median()));
-    const bool cacheOff = info.flags & SDL_RENDERER_SOFTWARE;  // the window caches nothing there
-    std::printf("  top-level widgets: %d cacheable, %d drawn directly; ", cacheable, direct);
-    if (cacheOff)
-        std::printf("no texture cache on this renderer, every widget is drawn every frame");
-    else
-        std::printf("cached ones redrawn per frame: %.1f",
-                    demo->framesCounted ? double(demo->redrawnCached) / demo->framesCounted : 0.0);
-    if (!cacheOff && !demo->lastRedrawn.empty()) {
-        std::printf(" (");
-        for (size_t i = 0; i < demo->lastRedrawn.size(); ++i)
-            std::printf("%s%s", i ? ", " : "", demo->lastRedrawn[i].c_str());
-        std::printf(")");
-    }
-    std::printf("\n");
-
-    // Where the rest goes: each directly drawn widget alone, drawn again on
-    // top of the finished frame (the cost of waiting for the renderer taken
-    // off), the costliest first.
-    const int repeat = 40;
-    auto timeDraws = [&](GuiObject* child) {
-        const auto t0 = Clock::now();
-        for (int i = 0; i < repeat; ++i) {
-            if (child) child->draw(main->renderer);
-            finish(main->renderer);
-        }
-        return std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / repeat;
+    std::printf("Renderer %s (%d x %d), %d frames each; process CPU (all threads) and main-thread wall time per frame:\n",
+                info.name, kWindowW, kWindowH, kRounds * kFramesPerRound);
+    auto row = [&](const char* what, const Cost& c) {
+        std::printf("  %-48s %8.3f ms CPU %8.3f ms wall  %5.2f x bare CPU\n", what, c.cpuMs(), c.wallMs(),
+                    c.cpuMs() / std::max(1e-6, bareCost.cpuMs()));
     };
-    const double waiting = timeDraws(nullptr);
-    std::vector<std::pair<double, std::string>> costs;
-    for (GuiObject* child : main->root->children) {
-        if (BenchStop::requested()) break;
-        if (!child->isCacheable()) costs.emplace_back(timeDraws(child) - waiting, child->displayName());
-    }
-    std::sort(costs.begin(), costs.end(), std::greater<>());
-    std::printf("  costliest directly drawn widgets:");
-    for (size_t i = 0; i < costs.size() && i < 6; ++i)
-        std::printf("%s %s %.2f ms", i ? "," : "", costs[i].second.c_str(), costs[i].first / 1000);
-    std::printf("\n\n");
+    row("demo idle (animation only)", idle);
+    row("demo, one wheel step on the list", wheel);
+    row("demo, one key typed into the text field", key);
+    row("demo, whole window drawn every frame", whole);
+    row("empty window of the same size", emptyCost);
+    row("bare loop: clear, 40 textures, present", bareCost);
+    std::printf("  presents of the empty window: %llu\n", static_cast<unsigned long long>(empty->root->presents));
+
+    // In real time at the loop's 60 frames a second, as the demo runs when
+    // nobody touches it: the share of one core each takes.
+    auto realTime = [&](auto&& frame) {
+        const double c0 = ProcessClock::cpuSeconds(), w0 = ProcessClock::wallSeconds();
+        while (ProcessClock::wallSeconds() - w0 < kRealTimeSeconds && !BenchStop::requested()) {
+            const uint32_t start = SDL_GetTicks();
+            frame();
+            EventLoop::pace(start, 60, false, 0);
+        }
+        return (ProcessClock::cpuSeconds() - c0) / (ProcessClock::wallSeconds() - w0);
+    };
+    const double idleShare = realTime([&] { demo->runFrame(); });
+    const double bareShare = realTime([&] { bareFrame(bare->renderer, tiles); });
+    std::printf("  real time, 60 fps, %.0f s each: idle demo %.3f of a core, bare loop %.3f, ratio %.2f\n\n",
+                kRealTimeSeconds, idleShare, bareShare, idleShare / std::max(1e-9, bareShare));
     std::fflush(stdout);
     for (SDL_Texture* t : tiles) SDL_DestroyTexture(t);
     return true;

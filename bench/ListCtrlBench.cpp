@@ -8,6 +8,7 @@
 
 #include "bench/BenchStop.h"
 #include "bench/BenchWindow.h"
+#include "bench/ProcessClock.h"
 #include "core/AppWindow.h"
 #include "core/GuiApplication.h"
 #include "core/GuiWindow.h"
@@ -38,7 +39,7 @@ double microsSince(Clock::time_point t0) {
 }
 
 struct Figures {
-    double addAllMs, firstDrawUs, remeasureMs, wheelUs, dragUs, clickUs;
+    double addAllMs, firstDrawUs, remeasureMs, wheelUs, wheelCpuUs, dragUs, clickUs;
 };
 
 Figures measure(BenchEngine& engine, AppWindow* aw, int count) {
@@ -65,11 +66,13 @@ Figures measure(BenchEngine& engine, AppWindow* aw, int count) {
     list->setSelection((count + 1) / 2);
     engine.renderWindow(aw);
     t0 = Clock::now();
+    const double cpu0 = ProcessClock::cpuSeconds();
     for (int i = 0; i < steps; ++i) {
         SDL_Event e = SyntheticEvent::wheel(aw->id, 50, 50, i % 2 ? 1 : -1);
         engine.dispatchEvent(e);
         engine.renderWindow(aw);
     }
+    f.wheelCpuUs = (ProcessClock::cpuSeconds() - cpu0) * 1e6 / steps;
     f.wheelUs = microsSince(t0) / steps;
 
     const int grabX = list->vbar.thumbX + 3, grabY = list->vbar.thumbY + 3;
@@ -111,14 +114,15 @@ int main() {
 
     measure(engine, aw, 100);  // warm-up: shaders, glyph caches, first textures
 
-    std::printf("%10s %12s %12s %14s %14s %14s %14s\n", "items", "add all ms", "1st draw us",
-                "remeasure ms", "wheel+draw us", "drag+draw us", "click+draw us");
+    std::printf("%10s %12s %12s %14s %14s %14s %14s %14s\n", "items", "add all ms", "1st draw us",
+                "remeasure ms", "wheel+draw us", "  (CPU us)", "drag+draw us", "click+draw us");
     for (int count : {100, 10000, 1000000}) {
         if (BenchStop::requested()) break;
         const Figures f = measure(engine, aw, count);
-        std::printf("%10d %12.2f %12.1f %14.2f %14.1f %14.1f %14.1f\n", count, f.addAllMs, f.firstDrawUs,
-                    f.remeasureMs, f.wheelUs, f.dragUs, f.clickUs);
+        std::printf("%10d %12.2f %12.1f %14.2f %14.1f %14.1f %14.1f %14.1f\n", count, f.addAllMs, f.firstDrawUs,
+                    f.remeasureMs, f.wheelUs, f.wheelCpuUs, f.dragUs, f.clickUs);
     }
+    std::printf("wheel+draw: wall time of the main thread; CPU: the whole process's (all threads)\n");
     std::printf("remeasure: measuring every item once, which the list never does while adding,\n"
                 "scrolling or drawing (only updateFont does it)\n");
     return 0;
