@@ -37,6 +37,7 @@ bool GuiButton::setValue(const std::string& value) {
         pressed = state;
         invalidate();
         notifyListeners();
+        toggled.emit(pressed);
     }
     return true;
 }
@@ -63,10 +64,12 @@ void GuiButton::flipOnPress(GuiEvent& ev) {
     pressed = !pressed;
     invalidate();
     notifyListeners();
+    toggled.emit(pressed);
 }
 
 void GuiButton::postClick() {
     if (window) window->postCommand(CmdButton, id, 0, this);
+    clicked.emit();
 }
 
 void GuiButton::handleEvent(GuiEvent& ev) {
@@ -85,6 +88,7 @@ void GuiButton::handleEvent(GuiEvent& ev) {
         }
         invalidate();
         notifyListeners();
+        if (isToggle()) toggled.emit(pressed);
     } else if (e.type == SDL_MOUSEBUTTONUP) {
         if (isToggle()) return;
         pressed = false;

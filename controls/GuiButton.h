@@ -2,6 +2,7 @@
 
 #include "core/GuiObject.h"
 #include "core/ITimedWidget.h"
+#include "core/Signal.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -30,7 +31,13 @@ public:
     SDL_Color colour;
     uint32_t repeatDelay = 400;
     uint32_t repeatInterval = 60;
-    std::vector<Listener> listeners;  // called in insertion order
+    std::vector<Listener> listeners;  // called in insertion order, on every press
+    // A push button released inside it, and every step of a held repeat
+    // button: when the button posts its command.
+    Signal<> clicked;
+    // A toggle button, check box or radio button changed its state, by the
+    // user or through setValue; with the new state.
+    Signal<bool> toggled;
     uint32_t pressTime = 0;
     uint32_t lastRepeatTime = 0;
     bool repeated = false;

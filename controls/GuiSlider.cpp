@@ -76,6 +76,7 @@ void GuiSlider::layout() {}
 
 void GuiSlider::postChanged() {
     if (window) window->postCommand(CmdSliderChanged, id, -1, this);
+    valueChanged.emit(value());
 }
 
 void GuiSlider::followPointer(int px, int py) {

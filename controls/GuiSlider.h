@@ -2,6 +2,7 @@
 
 #include "controls/ValueRange.h"
 #include "core/GuiObject.h"
+#include "core/Signal.h"
 
 // A square thumb dragged along a track, horizontally (minimum at the left)
 // or vertically (minimum at the top). The value follows the pointer while
@@ -34,6 +35,12 @@ public:
     int thumbSize() const { return (vertical ? w : h) - 4; }
     // Where the thumb is drawn for the current value.
     SDL_Rect thumbRect() const;
+
+    // The value the slider reports: after a drag, when the mouse is released,
+
+    // and after setValue from text (when it posts its command).
+
+    Signal<double> valueChanged;
 
     bool getValue(std::string& out) override;
     // A number is clamped into the range and reported with CmdSliderChanged

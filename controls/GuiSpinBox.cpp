@@ -41,7 +41,9 @@ bool GuiSpinBox::setRange(double lo, double hi) {
 }
 
 void GuiSpinBox::setValue(double v) {
-    if (range.set(v)) invalidate();
+    if (!range.set(v)) return;
+    invalidate();
+    valueChanged.emit(range.value);
 }
 
 bool GuiSpinBox::setStep(double s) {

@@ -3,6 +3,7 @@
 #include "controls/ValueRange.h"
 #include "core/GuiObject.h"
 #include "core/ITimedWidget.h"
+#include "core/Signal.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -51,6 +52,12 @@ public:
     void pressAt(int px, int py, bool apply);
     // The value as shown: two decimals for a fractional step, none otherwise.
     std::string formattedValue() const;
+
+    // The value changed (a step, a held button's repeat, setValue); a value
+
+    // the range refuses or that is already there is no change.
+
+    Signal<double> valueChanged;
 
     bool getValue(std::string& out) override;
     bool setValue(const std::string& text) override;

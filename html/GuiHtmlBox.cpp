@@ -212,9 +212,10 @@ void GuiHtmlBox::handleEvent(GuiEvent& ev) {
         if (!selecting) break;
         selecting = false;
         const int64_t dx = int64_t(e.button.x) - pressX, dy = int64_t(e.button.y) - pressY;
-        if (dx * dx + dy * dy < 10 && !pressedHref.empty() && onLinkClicked) {
+        if (dx * dx + dy * dy < 10 && !pressedHref.empty()) {
             const std::string href = pressedHref;  // the callback may replace the document
-            onLinkClicked(href);
+            if (onLinkClicked) onLinkClicked(href);
+            linkClicked.emit(href);
         }
         break;
     }

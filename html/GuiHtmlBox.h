@@ -7,6 +7,7 @@
 #include "html/HtmlLayout.h"
 #include "html/HtmlPageCache.h"
 #include "core/ScrollView.h"
+#include "core/Signal.h"
 
 #include <functional>
 #include <string>
@@ -43,6 +44,8 @@ public:
 
     // Called with the target of a clicked link; empty by default.
     std::function<void(const std::string& href)> onLinkClicked;
+    // The same, for any number of listeners.
+    Signal<const std::string&> linkClicked;
 
     std::vector<HtmlBlock> blocks;
     HtmlLayout page;  // words, pictures, markers, table lines and links

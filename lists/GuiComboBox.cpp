@@ -141,7 +141,9 @@ void GuiComboBox::setSelection(int index, bool notify) {
     }
     selected = index;
     invalidate();
-    if (notify && window) window->postCommand(CmdComboBoxChanged, id, items[size_t(index)].id, this);
+    if (!notify) return;
+    if (window) window->postCommand(CmdComboBoxChanged, id, items[size_t(index)].id, this);
+    selectionChanged.emit(index);
 }
 
 void GuiComboBox::setSelectionById(int itemId, bool notify) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GuiObject.h"
+#include "core/Signal.h"
 #include "core/Palette.h"
 #include "lists/ListItem.h"
 
@@ -32,6 +33,12 @@ public:
     GuiComboBoxDropDown* dropDown = nullptr;  // owned by the window while open
     int dropHeight;
     int arrowWidth = ArrowWidth;
+
+    // An entry was chosen (by the user, or by a program or script that asked
+
+    // to be heard): its index, when the box posts its command.
+
+    Signal<int> selectionChanged;
 
     bool getValue(std::string& out) override;
     bool setValue(const std::string& value) override;

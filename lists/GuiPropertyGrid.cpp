@@ -270,6 +270,10 @@ bool GuiPropertyGrid::setItemValue(const std::string& item, const std::string& t
 void GuiPropertyGrid::changed(int index) {
     invalidate();
     if (window) window->postCommand(CmdPropertyGridChanged, id, index, this);
+    if (valueChanged.empty() || index < 0 || size_t(index) >= rows.size()) return;
+    // Copies: a listener may change the grid.
+    const std::string name = rows[size_t(index)].name, value = rows[size_t(index)].value;
+    valueChanged.emit(name, value);
 }
 
 void GuiPropertyGrid::toggle(int index) {

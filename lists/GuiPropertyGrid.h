@@ -3,6 +3,7 @@
 #include "core/FreeTypeHandles.h"
 
 #include "core/GuiObject.h"
+#include "core/Signal.h"
 #include "core/ScrollView.h"
 #include "lists/GuiPGProperty.h"
 #include "lists/IPGCellEditor.h"
@@ -107,6 +108,9 @@ public:
     bool getItemValue(const std::string& item, std::string& out) override;
     bool setItemValue(const std::string& item, const std::string& value) override;
     bool isScrollable() override;
+    // A property's value changed (typed, toggled, chosen or set): its name and
+    // the new value, when the grid posts its command.
+    Signal<const std::string&, const std::string&> valueChanged;
     bool reportsChanges() override { return true; }
     const char* className() override;
     void draw(SDL_Renderer* r) override;

@@ -225,7 +225,9 @@ void GuiTreeListCtrl::selectRow(int index, bool notify) {
     selected = index;
     scrollIntoView(index);
     invalidate();
-    if (notify && window) window->postCommand(CmdTreeListSelected, id, r->id, this);
+    if (!notify) return;
+    if (window) window->postCommand(CmdTreeListSelected, id, r->id, this);
+    if (!selectionChanged.empty()) selectionChanged.emit(rowPath(index));
 }
 
 void GuiTreeListCtrl::setExpanded(int index, bool expanded, bool notify) {
@@ -235,7 +237,9 @@ void GuiTreeListCtrl::setExpanded(int index, bool expanded, bool notify) {
     propagateShown(index, expanded ? children : -children);
     updateBars();
     invalidate();
-    if (notify && window) window->postCommand(CmdTreeListExpanded, id, rows[size_t(index)].id, this);
+    if (!notify) return;
+    if (window) window->postCommand(CmdTreeListExpanded, id, rows[size_t(index)].id, this);
+    if (!expansionChanged.empty()) expansionChanged.emit(rowPath(index), expanded);
 }
 
 std::string GuiTreeListCtrl::rowPath(int index) const {

@@ -3,6 +3,7 @@
 #include "core/GuiObject.h"
 #include "core/Palette.h"
 #include "core/ScrollView.h"
+#include "core/Signal.h"
 #include "lists/FenwickTree.h"
 
 #include <SDL2/SDL_ttf.h>
@@ -69,6 +70,14 @@ public:
     ScrollBar& vbar = scroll.vbar;
     ScrollBar& hbar = scroll.hbar;
     int selected = -1;
+
+    // A row was selected, or expanded or collapsed, by the user or a script:
+
+    // the row's path (as getValue gives it), when the tree posts its command.
+
+    Signal<const std::string&> selectionChanged;
+
+    Signal<const std::string&, bool> expansionChanged;
 
     bool getValue(std::string& out) override;
     // Selects the row with that path, expanding its collapsed ancestors

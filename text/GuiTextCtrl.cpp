@@ -164,7 +164,7 @@ void GuiTextCtrl::setText(const std::string& s) {
     text = s;
     clearSelection();
     layoutGlyphs();  // also clamps the cursor to the new text
-    if (!same && onChange) onChange();
+    if (!same) reportChange();
 }
 
 void GuiTextCtrl::appendText(const std::string& s) {
@@ -180,7 +180,7 @@ void GuiTextCtrl::appendText(const std::string& s) {
     cursorIndex = codePointCount();
     clearSelection();
     ensureCursorVisible();
-    if (onChange) onChange();
+    reportChange();
 }
 
 void GuiTextCtrl::clearSelection() { model.clearSelection(); }
@@ -333,8 +333,8 @@ void GuiTextCtrl::handleEvent(GuiEvent& ev) {
     if (ev.kind != GuiEvent::Input || !ev.sdl) return;
     const SDL_Event& e = *ev.sdl;
     // Only keys and text input edit; the text is compared afterwards so that
-    // onChange runs once, and never for an edit that changed nothing.
-    const bool mayEdit = onChange && (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT);
+    // a change is reported once, and never for an edit that changed nothing.
+    const bool mayEdit = (onChange || !changed.empty()) && (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT);
     if (mayEdit) model.markUnchanged();
 
     switch (e.type) {
@@ -355,7 +355,12 @@ void GuiTextCtrl::handleEvent(GuiEvent& ev) {
     default: break;
     }
 
-    if (mayEdit && onChange && model.changedSinceMark()) onChange();
+    if (mayEdit && model.changedSinceMark()) reportChange();
+}
+
+void GuiTextCtrl::reportChange() {
+    if (onChange) onChange();
+    changed.emit();
 }
 
 void GuiTextCtrl::handleWheel(const SDL_MouseWheelEvent& wheel) {
@@ -494,7 +499,10 @@ bool GuiTextCtrl::handlePlainKey(SDL_Keycode sym, bool shift) {
     switch (sym) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        if (multiLine && !readOnly) insertAtCursor("\n", false);
+        if (multiLine && !readOnly)
+            insertAtCursor("\n", false);
+        else if (!multiLine)
+            returnPressed.emit();
         return true;
     case SDLK_TAB:
         if (!readOnly) insertAtCursor("\t", false);

@@ -6,6 +6,7 @@
 #include "core/ITimedWidget.h"
 #include "core/IEditable.h"
 #include "core/ScrollView.h"
+#include "core/Signal.h"
 #include "text/TextEditModel.h"
 #include "text/TextLayout.h"
 
@@ -70,6 +71,10 @@ public:
     // after writing it directly call layoutGlyphs.
     TextBuffer& text = model.text;
     std::function<void()> onChange;
+    // The text changed (typing, pasting, setText, appendText), once per
+    // change; and Return in a single-line field.
+    Signal<> changed;
+    Signal<> returnPressed;
     FT_Face face;  // not owned
     // The time source for presses, keys and the caret blink; tick gets its
     // time from the frame instead. Tests replace it to control time.
@@ -126,6 +131,8 @@ public:
     int maxScrollY() const;
 
 private:
+    // Tells onChange and `changed` that the text changed.
+    void reportChange();
     using Caret = TextLayout::Caret;
 
     TextLayout::Options layoutOptions() const;
