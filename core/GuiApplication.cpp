@@ -45,8 +45,11 @@ void GuiApplication::handleCommand(AppWindow* w, GuiEvent& ev) {
         closeWindowLater(ev.windowId);
         return;
     }
-    if (GuiObject* dialogRoot = modal()) {
-        // Only the modal dialog's own commands get this far.
+    GuiObject* dialogRoot = modal();
+    // Only the modal dialog's own commands get this far while one is modal;
+    // a dialog window nobody made modal answers its buttons all the same.
+    if (!dialogRoot && w != mainWindow && dynamic_cast<GuiDialog*>(w->root)) dialogRoot = w->root;
+    if (dialogRoot) {
         auto* dialog = dynamic_cast<GuiDialog*>(dialogRoot);
         if (!dialog || w->root != dialogRoot) return;
         if (ev.commandId == CmdButton && ev.value == 1)

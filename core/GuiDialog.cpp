@@ -10,10 +10,24 @@ void GuiDialog::onCommand(GuiEvent&) {}
 
 bool GuiDialog::takesEnterKey() { return false; }
 
+void GuiDialog::whenAccepted(std::function<void()> then) {
+    if (!then) return;
+    closed.connect([then](int result) {
+        if (result == 1) then();
+    });
+}
+
 bool GuiDialog::endModal(int result) {
     // The text target is back before the command goes out, so a dialog the
     // application opens in answer saves the right one.
-    if (!engine || !engine->endModal(this)) return false;
+    if (!engine) return false;
+    if (!engine->endModal(this)) {
+        // Never made modal: it ends all the same, unless another dialog
+        // holds the modal state (and the user cannot reach this one).
+        if (ended || engine->modal()) return false;
+    }
+    ended = true;
     postCommand(CmdModalClosed, result, 0, this);
+    closed.emit(result);
     return true;
 }

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "core/GuiWindow.h"
+#include "core/Signal.h"
 
 // Root of a modal dialog window. Enter accepts, Escape cancels; ending the
-// modal state posts CmdModalClosed with the result.
+// modal state posts CmdModalClosed with the result. A dialog window nobody
+// made modal still answers its OK and Cancel buttons and ends the same way.
+//
+// Beside the command, `closed` tells listeners the result (1 OK, 2 Cancel,
+// a message box its answer) as the dialog ends; the one-call `show`
+// functions of the dialogs hand it to a callback.
 class GuiDialog : public GuiWindow {
 public:
     using GuiWindow::GuiWindow;
@@ -21,6 +27,13 @@ public:
     // target. Returns false when the dialog was not modal.
     bool endModal(int result);
 
+    Signal<int> closed;
+    // Calls `then` once the dialog ends with OK (result 1).
+    void whenAccepted(std::function<void()> then);
+
     // The widget that gets the keyboard when the dialog opens; null for none.
     GuiObject* initialFocus = nullptr;
+
+private:
+    bool ended = false;  // a dialog that was not modal ends once
 };

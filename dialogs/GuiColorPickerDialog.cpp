@@ -54,6 +54,13 @@ GuiColorPickerDialog* GuiColorPickerDialog::show(SDL_Color initial, const std::s
     return engine->openModal<GuiColorPickerDialog>(title, 320, 310, SDL_Color{200, 200, 200, 255}, initial);
 }
 
+GuiColorPickerDialog* GuiColorPickerDialog::show(SDL_Color initial, std::function<void(SDL_Color)> chosen,
+                                                 const std::string& title) {
+    GuiColorPickerDialog* dialog = show(initial, title);
+    if (dialog && chosen) dialog->whenAccepted([dialog, chosen] { chosen(dialog->colour); });
+    return dialog;
+}
+
 GuiColorPickerDialog::GuiColorPickerDialog(AppWindow* appWindow, int id, int x, int y, int w, int h,
                                            SDL_Color background, SDL_Color initial)
     : GuiDialog(appWindow, x, y, w, h, background), colour(initial) {

@@ -26,6 +26,9 @@ public:
     // as CmdModalClosed (value 1: getColour holds the colour). Null without
     // an engine or when no window could be made.
     static GuiColorPickerDialog* show(SDL_Color initial, const std::string& title = "Farbe wählen");
+    // The same, handing the colour to `chosen` on OK (nothing on cancel).
+    static GuiColorPickerDialog* show(SDL_Color initial, std::function<void(SDL_Color)> chosen,
+                                      const std::string& title = "Farbe wählen");
 
     GuiColorPickerDialog(AppWindow* appWindow, int id, int x, int y, int w, int h, SDL_Color background,
                          SDL_Color initial);

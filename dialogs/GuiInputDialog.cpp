@@ -15,6 +15,14 @@ GuiInputDialog* GuiInputDialog::show(const std::string& prompt, const std::strin
     return engine->openModal<GuiInputDialog>(title, Width, h, Palette::DialogFace, prompt, initialText, style);
 }
 
+GuiInputDialog* GuiInputDialog::show(const std::string& prompt, const std::string& title,
+                                     const std::string& initialText, uint32_t style,
+                                     std::function<void(const std::string& text)> entered) {
+    GuiInputDialog* dialog = show(prompt, title, initialText, style);
+    if (dialog && entered) dialog->whenAccepted([dialog, entered] { entered(dialog->text()); });
+    return dialog;
+}
+
 GuiInputDialog::GuiInputDialog(AppWindow* appWindow, int id, int x, int y, int w, int h, SDL_Color colour,
                                const std::string& prompt, const std::string& initialText, uint32_t style)
     : GuiDialog(appWindow, x, y, w, h, colour), style(style) {

@@ -24,6 +24,9 @@ public:
     // the window cannot be registered.
     static GuiInputDialog* show(const std::string& prompt, const std::string& title, const std::string& initialText,
                                 uint32_t style);
+    // The same, handing the text to `entered` on OK (nothing on cancel).
+    static GuiInputDialog* show(const std::string& prompt, const std::string& title, const std::string& initialText,
+                                uint32_t style, std::function<void(const std::string& text)> entered);
 
     GuiInputDialog(AppWindow* appWindow, int id, int x, int y, int w, int h, SDL_Color colour,
                    const std::string& prompt, const std::string& initialText, uint32_t style);

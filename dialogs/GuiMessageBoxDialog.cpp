@@ -212,6 +212,13 @@ GuiMessageBoxDialog::Layout GuiMessageBoxDialog::computeLayout(const std::string
 // Opening
 
 GuiMessageBoxDialog* GuiMessageBoxDialog::show(const std::string& text, const std::string& title, uint32_t style,
+                                               std::function<void(int result)> answered) {
+    GuiMessageBoxDialog* box = show(text, title, style | StyleCentred, -1, -1);
+    if (box && answered) box->closed.connect([answered](int result) { answered(result); });
+    return box;
+}
+
+GuiMessageBoxDialog* GuiMessageBoxDialog::show(const std::string& text, const std::string& title, uint32_t style,
                                                int x, int y) {
     GuiEngine* engine = GuiEngine::current();
     if (!engine) return nullptr;

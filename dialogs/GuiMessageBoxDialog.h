@@ -64,6 +64,10 @@ public:
     // cannot be registered.
     static GuiMessageBoxDialog* show(const std::string& text, const std::string& title, uint32_t style, int x,
                                      int y);
+    // Centred, handing the answer (the result code of the button) to
+    // `answered`, also when the box is closed with Escape.
+    static GuiMessageBoxDialog* show(const std::string& text, const std::string& title, uint32_t style,
+                                     std::function<void(int result)> answered);
 
     static std::vector<ButtonSpec> buttonTable(uint32_t style);
     // The text broken into lines of at most MaxLineBytes bytes; a longer word

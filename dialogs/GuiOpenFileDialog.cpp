@@ -23,6 +23,14 @@ GuiOpenFileDialog* GuiOpenFileDialog::show(const std::string& startDirectory, co
                                                 filters);
 }
 
+GuiOpenFileDialog* GuiOpenFileDialog::show(const std::string& startDirectory,
+                                           std::function<void(const std::string& path)> chosen,
+                                           const std::vector<std::string>& filters, const std::string& title) {
+    GuiOpenFileDialog* dialog = show(startDirectory, filters, title);
+    if (dialog && chosen) dialog->whenAccepted([dialog, chosen] { chosen(dialog->getSelectedPath()); });
+    return dialog;
+}
+
 const char* GuiOpenFileDialog::className() { return "GuiOpenFileDialog"; }
 
 bool GuiOpenFileDialog::confirm(const std::string& path) {

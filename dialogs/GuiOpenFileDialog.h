@@ -12,6 +12,12 @@ public:
     // Null without an engine or when no window could be made.
     static GuiOpenFileDialog* show(const std::string& startDirectory, const std::vector<std::string>& filters = {},
                                    const std::string& title = "Datei öffnen");
+    // The same, handing the chosen file's path to `chosen` when the user
+    // confirms one (nothing on cancel).
+    static GuiOpenFileDialog* show(const std::string& startDirectory,
+                                   std::function<void(const std::string& path)> chosen,
+                                   const std::vector<std::string>& filters = {},
+                                   const std::string& title = "Datei öffnen");
 
     GuiOpenFileDialog(AppWindow* appWindow, int id, int x, int y, int w, int h, SDL_Color colour,
                       const std::string& startDirectory, std::vector<std::string> filters);

@@ -26,6 +26,14 @@ GuiSaveFileDialog* GuiSaveFileDialog::show(const std::string& startDirectory, co
                                                 filters, defaultFileName);
 }
 
+GuiSaveFileDialog* GuiSaveFileDialog::show(const std::string& startDirectory, const std::string& defaultFileName,
+                                           std::function<void(const std::string& path)> chosen,
+                                           const std::vector<std::string>& filters, const std::string& title) {
+    GuiSaveFileDialog* dialog = show(startDirectory, defaultFileName, filters, title);
+    if (dialog && chosen) dialog->whenAccepted([dialog, chosen] { chosen(dialog->getSelectedPath()); });
+    return dialog;
+}
+
 const char* GuiSaveFileDialog::className() { return "GuiSaveFileDialog"; }
 
 bool GuiSaveFileDialog::confirm(const std::string& path) {

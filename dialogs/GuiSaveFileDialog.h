@@ -16,6 +16,12 @@ public:
     static GuiSaveFileDialog* show(const std::string& startDirectory, const std::string& defaultFileName = "",
                                    const std::vector<std::string>& filters = {},
                                    const std::string& title = "Datei speichern");
+    // The same, handing the path to write to `chosen` when the user confirms
+    // one (nothing on cancel).
+    static GuiSaveFileDialog* show(const std::string& startDirectory, const std::string& defaultFileName,
+                                   std::function<void(const std::string& path)> chosen,
+                                   const std::vector<std::string>& filters = {},
+                                   const std::string& title = "Datei speichern");
 
     GuiSaveFileDialog(AppWindow* appWindow, int id, int x, int y, int w, int h, SDL_Color colour,
                       const std::string& startDirectory, std::vector<std::string> filters,
