@@ -1,5 +1,7 @@
 #include "controls/GuiButton.h"
 
+#include "core/TraceOutput.h"
+
 #include "core/Painter.h"
 #include "core/Palette.h"
 #include "core/TextImageCache.h"
@@ -54,8 +56,7 @@ void GuiButton::notifyListeners() {
 }
 
 void GuiButton::reportPress() {
-    std::fputs("BUTTON DOWN\n", stdout);
-    std::fflush(stdout);
+    TraceOutput::line("BUTTON DOWN");
 }
 
 void GuiButton::flipOnPress(GuiEvent& ev) {

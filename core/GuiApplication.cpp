@@ -3,6 +3,9 @@
 #include "core/AppWindow.h"
 #include "core/GuiDialog.h"
 #include "core/GuiWindow.h"
+#include "core/TraceOutput.h"
+
+void GuiApplication::setTraceOutput(bool on) { TraceOutput::setEnabled(on); }
 
 void GuiApplication::onInput(AppWindow*, GuiEvent&) {}
 

@@ -27,6 +27,11 @@ public:
     // reported its end without having left the modal state.
     static constexpr int EndedByLoopValue = 4711;
 
+    // Switches the demo's standard-output lines ("BUTTON DOWN", "MENU UP",
+    // ...; see core/TraceOutput.h) on or off for the whole program. Off
+    // unless a program asks.
+    static void setTraceOutput(bool on);
+
     void renderWindow(AppWindow* w) final;
     void handleEvent(AppWindow* w, GuiEvent& ev) final;
 

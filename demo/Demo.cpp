@@ -29,7 +29,10 @@
 // ---------------------------------------------------------------------------
 // Building the main window
 
-Demo::Demo() = default;
+Demo::Demo() {
+    // The demo writes what its widgets do on standard output.
+    setTraceOutput(true);
+}
 
 // The groups go before the windows and their buttons; the buttons' group
 // listeners then find the group gone and do nothing.

@@ -1,5 +1,7 @@
 #include "dialogs/GuiMessageBoxDialog.h"
 
+#include "core/TraceOutput.h"
+
 #include "controls/GuiButton.h"
 #include "controls/GuiLabel.h"
 #include "core/AppWindow.h"
@@ -260,10 +262,9 @@ GuiMessageBoxDialog* GuiMessageBoxDialog::show(const std::string& text, const st
 
     int rx = 0, ry = 0;
     SDL_GetWindowPosition(aw->window, &rx, &ry);
-    std::printf("After create: requested=(%d,%d), real=(%d,%d)\n", x, y, rx, ry);
+    TraceOutput::line("After create: requested=(%d,%d), real=(%d,%d)", x, y, rx, ry);
     SDL_GetWindowPosition(aw->window, &rx, &ry);
-    std::printf("After openModal: real=(%d,%d)\n", rx, ry);
-    std::fflush(stdout);
+    TraceOutput::line("After openModal: real=(%d,%d)", rx, ry);
     return dlg;
 }
 

@@ -1,5 +1,7 @@
 #include "menus/GuiMenuBar.h"
 
+#include "core/TraceOutput.h"
+
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
@@ -143,8 +145,7 @@ void GuiMenuBar::handleEvent(GuiEvent& ev) {
     case SDL_MOUSEBUTTONUP:
         pressed = false;
         bgColor = colour;
-        std::fputs("MENU UP\n", stdout);
-        std::fflush(stdout);
+        TraceOutput::line("MENU UP");
         break;
     default: break;
     }

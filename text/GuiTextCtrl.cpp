@@ -1,5 +1,7 @@
 #include "text/GuiTextCtrl.h"
 
+#include "core/TraceOutput.h"
+
 #include "core/ClipScope.h"
 #include "core/Geometry.h"
 #include "core/GuiEngine.h"
@@ -68,10 +70,10 @@ GuiTextCtrl::GuiTextCtrl(GuiObject* parent, int id, int x, int y, int w, int h, 
       clock([] { return uint32_t(SDL_GetTicks()); }) {
     if (password) multiLine = false;
     if (!multiLine) wordWrap = false;
-    if (face)
+    if (face && TraceOutput::enabled())
         for (int i = 0; i < face->num_charmaps; ++i)
-            std::printf("Charmap %d: platform_id = %d, encoding_id = %d\n", i, face->charmaps[i]->platform_id,
-                        face->charmaps[i]->encoding_id);
+            TraceOutput::line("Charmap %d: platform_id = %d, encoding_id = %d", i, face->charmaps[i]->platform_id,
+                              face->charmaps[i]->encoding_id);
     lastInputTicks = lastBlinkTicks = clock();
     layoutGlyphs();
 }

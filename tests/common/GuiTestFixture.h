@@ -16,6 +16,8 @@
 // command it receives and, when asked, a clock of the test's choosing.
 class TestEngine : public GuiApplication {
 public:
+    // The tests see the widgets' standard-output lines, as the demo prints them.
+    TestEngine() { setTraceOutput(true); }
     struct Command {
         int id, value, extra;
         uint32_t windowId;
