@@ -24,6 +24,14 @@ bool within(const Uint8* a, const Uint8* b, int tolerance) {
     return true;
 }
 
+// Some pixel of the picture at most one pixel from (x, y) matches `pixel`.
+bool nearMatch(const SDL_Surface* picture, int x, int y, const Uint8* pixel, int tolerance) {
+    for (int ny = std::max(0, y - 1); ny <= std::min(picture->h - 1, y + 1); ++ny)
+        for (int nx = std::max(0, x - 1); nx <= std::min(picture->w - 1, x + 1); ++nx)
+            if (within(pixelAt(picture, nx, ny), pixel, tolerance)) return true;
+    return false;
+}
+
 bool updateWanted() {
     const char* v = std::getenv("GUI_DEMO_UPDATE_IMAGES");
     return v && std::strcmp(v, "1") == 0;
@@ -75,15 +83,11 @@ long DemoPicture::countDifferences(const SDL_Surface* expected, const SDL_Surfac
             if (inBoth) {
                 const Uint8* e = pixelAt(expected, x, y);
                 const Uint8* a = pixelAt(actual, x, y);
-                differs = !within(e, a, tolerance);
                 // Renderers put the ends of lines and the edges of scaled
-                // pictures a pixel apart: a match one pixel away counts.
-                for (int dy = -1; differs && dy <= 1; ++dy)
-                    for (int dx = -1; differs && dx <= 1; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx >= 0 && ny >= 0 && nx < expected->w && ny < expected->h)
-                            differs = !within(pixelAt(expected, nx, ny), a, tolerance);
-                    }
+                // pictures a pixel apart: a match one pixel away counts, both
+                // ways, so that a thin line that went missing still differs.
+                differs = !within(e, a, tolerance) &&
+                          (!nearMatch(expected, x, y, a, tolerance) || !nearMatch(actual, x, y, e, tolerance));
                 // A light grey copy of the expected picture shows where the red lies.
                 grey = static_cast<Uint8>(191 + (int(e[0]) * 77 + int(e[1]) * 150 + int(e[2]) * 29) / 1024);
             }
@@ -137,7 +141,9 @@ bool DemoPicture::matches(SDL_Surface* picture, const std::string& path, int tol
 
 std::string DemoPicture::besidePath(const std::string& path, const char* suffix) {
     const size_t slash = path.find_last_of('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     const size_t dot = path.find_last_of('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    // A dot that starts the name (".hidden") begins no extension.
+    const bool hasExtension = dot != std::string::npos && dot > nameStart;
     return (hasExtension ? path.substr(0, dot) : path) + suffix;
 }

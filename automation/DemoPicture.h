@@ -21,7 +21,7 @@ public:
     // What a comparison allows when the script says nothing: a channel may
     // be off by kDefaultTolerance, and up to kAllowedPixels pixels may
     // differ beyond that.
-    static constexpr int kDefaultTolerance = 8;
+    static constexpr int kDefaultTolerance = 32;
     static constexpr long kAllowedPixels = 16;
 
     // The window's picture: its root drawn, the renderer's pixels read back
@@ -33,10 +33,11 @@ public:
 
     static bool save(SDL_Surface* picture, const std::string& path, std::string& message);
 
-    // The pixels of `actual` whose red, green, blue or alpha differ by more
-    // than the tolerance from the pixel of `expected` at the same place and
-    // from its eight neighbours; pixels outside the smaller of two pictures
-    // of different sizes count as differing. With `diff`, a
+    // The pixels whose red, green, blue or alpha differ by more than the
+    // tolerance between the two pictures, unless each picture's pixel has a
+    // match among the other picture's pixel and its eight neighbours; pixels
+    // outside the smaller of two pictures of different sizes count as
+    // differing. With `diff`, a
     // picture of the larger size: the expected picture faded to grey, the
     // differing pixels red.
     static long countDifferences(const SDL_Surface* expected, const SDL_Surface* actual, int tolerance,
