@@ -80,10 +80,16 @@ xdotool mousemove --window "$win" 300 850                # nothing there
 await "move 300 850"
 rm -f "$tmp/gate"
 wait "$pid"
+# Status 1 is the failed check that shows the log; anything else (a
+# sanitizer's report, a crash) is a fault.
+status=$?
+[ "$status" -eq 1 ] || fail "the recorded run ended with status $status"
 
 cat "$tmp/show-log.demo" >>"$tmp/recorded.demo"
 SDL_VIDEODRIVER=offscreen GUI_DEMO_SCRIPT="$tmp/recorded.demo" GUI_DEMO_QUIT_AT_END=1 \
     timeout 90 "$demo" >"$tmp/replay.txt" 2>&1
+status=$?
+[ "$status" -eq 1 ] || fail "the replay ended with status $status"
 
 eventLog "$tmp/recording.txt" >"$tmp/recorded-log.txt"
 eventLog "$tmp/replay.txt" >"$tmp/replayed-log.txt"
