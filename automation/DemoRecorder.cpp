@@ -206,9 +206,18 @@ void DemoRecorder::record(const SDL_Event& ev) {
 }
 
 void DemoRecorder::pointerMoved(AppWindow* aw, SDL_Point p) {
+    // A motion to where the pointer already is (some systems send one with a
+    // click) moves nothing.
+    const bool still = aw->id == pointerWindow && p.x == pointerAt.x && p.y == pointerAt.y;
+    pointerWindow = aw->id;
+    pointerAt = p;
+    if (still) return;
     if (openKind == Open::Press) {
         // A drag starts: it starts exactly where the button went down.
-        openLines.front() = exactMove(pressedAt);
+        if (openLines.size() == 2)
+            openLines.front() = exactMove(pressedAt);
+        else
+            openLines.insert(openLines.begin(), exactMove(pressedAt));
         rewrite();
     }
     if (pressedButtons) {
@@ -225,14 +234,18 @@ void DemoRecorder::pointerMoved(AppWindow* aw, SDL_Point p) {
 
 void DemoRecorder::buttonDown(AppWindow* aw, int button, SDL_Point p) {
     if (button < SDL_BUTTON_LEFT || button > SDL_BUTTON_RIGHT) return;
+    // The move that led here, unless the pointer is where it was.
+    const bool moved = openKind == Open::Move || aw->id != pointerWindow || p.x != pointerAt.x || p.y != pointerAt.y;
     if (openKind != Open::Move) settle();
-    // The move that led here, or where the last action left the pointer.
-    const std::string move = moveLine(aw, p);
+    openLines.clear();
+    if (moved) openLines.push_back(moveLine(aw, p));
     pressedButtons |= 1u << (button - 1);
-    openLines = {move, "mouse_down" + buttonWord(button)};
+    openLines.push_back("mouse_down" + buttonWord(button));
     openKind = Open::Press;
     openButton = button;
     pressedAt = p;
+    pointerWindow = aw->id;
+    pointerAt = p;
     rewrite();
 }
 

@@ -94,6 +94,8 @@ private:
     std::string openText;       // the text of the open `type` line
     int openButton = 0;
     SDL_Point pressedAt{};
+    uint32_t pointerWindow = 0;  // where the last motion or press was
+    SDL_Point pointerAt{};
 
     uint32_t window = 0;        // the window the script's input goes to
     uint32_t pressedButtons = 0;
