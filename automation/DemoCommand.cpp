@@ -120,6 +120,15 @@ DemoPicture::Surface pictureOf(DemoStepRunner& run, const std::string* control, 
     return part;
 }
 
+// Compares the target window's picture, or a control's part of it, with the
+// stored PNG (expect_image, expect_widget_image).
+Outcome checkPicture(DemoStepRunner& run, const std::string* control, const std::string& file, int tolerance,
+                     std::string& message) {
+    DemoPicture::Surface picture = pictureOf(run, control, message);
+    if (!picture || !DemoPicture::matches(picture.get(), file, tolerance, message)) return Outcome::Failed;
+    return Outcome::Done;
+}
+
 // The pointer heads for a point of the target window.
 Outcome startMove(DemoStepRunner& run, const DemoStep& step, SDL_Point windowPoint) {
     const double distance = run.pointer.beginMove(windowPoint);
@@ -404,10 +413,7 @@ constexpr DemoCommand kCommands[] = {
          return fileNameCheck(args[0], message) && toleranceCheck(args, 1, values, message);
      },
      .start = [](DemoStepRunner& run, const DemoStep& step, std::string& message) {
-         DemoPicture::Surface picture = pictureOf(run, nullptr, message);
-         if (!picture || !DemoPicture::matches(picture.get(), step.arguments[0], step.values.tolerance, message))
-             return Outcome::Failed;
-         return Outcome::Done;
+         return checkPicture(run, nullptr, step.arguments[0], step.values.tolerance, message);
      },
      .proceed = nullptr},
 
@@ -417,10 +423,7 @@ constexpr DemoCommand kCommands[] = {
          return fileNameCheck(args[1], message) && toleranceCheck(args, 2, values, message);
      },
      .start = [](DemoStepRunner& run, const DemoStep& step, std::string& message) {
-         DemoPicture::Surface picture = pictureOf(run, &step.arguments[0], message);
-         if (!picture || !DemoPicture::matches(picture.get(), step.arguments[1], step.values.tolerance, message))
-             return Outcome::Failed;
-         return Outcome::Done;
+         return checkPicture(run, &step.arguments[0], step.arguments[1], step.values.tolerance, message);
      },
      .proceed = nullptr},
 
