@@ -2,6 +2,7 @@
 
 #include "automation/DemoControlLocator.h"
 #include "automation/DemoOverlay.h"
+#include "automation/DemoPicture.h"
 #include "automation/DemoPointer.h"
 #include "automation/DemoScriptParser.h"
 #include "automation/DemoStepRunner.h"
@@ -9,8 +10,6 @@
 #include "core/AppWindow.h"
 #include "core/GuiEngine.h"
 #include "core/GuiWindow.h"
-
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <climits>
@@ -74,16 +73,60 @@ Outcome noWindow(std::string& message) {
     return Outcome::Failed;
 }
 
-// Draws the window's root and writes what the renderer holds then as a PNG.
-bool captureWindow(AppWindow* aw, const std::string& path, std::string& message) {
-    aw->root->draw(aw->renderer);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, aw->w, aw->h, 32, SDL_PIXELFORMAT_ABGR8888);
-    bool ok = shot && SDL_RenderReadPixels(aw->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels,
-                                           shot->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) message = "Bild nicht schreibbar: " + path + " (" + SDL_GetError() + ")";
-    SDL_FreeSurface(shot);
-    return ok;
+// A file name a picture is written to or read from.
+bool fileNameCheck(const std::string& name, std::string& message) {
+    if (name.empty() || name.find('\0') != std::string::npos) {
+        message = "ungültiger Dateiname";
+        return false;
+    }
+    return true;
+}
+
+// An optional tolerance per channel at `index` (expect_image, expect_widget_image).
+bool toleranceCheck(const Args& args, size_t index, Values& values, std::string& message) {
+    values.tolerance = DemoPicture::kDefaultTolerance;
+    if (args.size() <= index) return true;
+    long tolerance = 0;
+    if (!DemoScriptParser::parseInteger(args[index], tolerance) || tolerance < 0 || tolerance > 255) {
+        message = "ungültige Toleranz " + args[index];
+        return false;
+    }
+    values.tolerance = static_cast<int>(tolerance);
+    return true;
+}
+
+// The target window's picture as drawn now, or with a control's name only
+// the control's part of it (an item's, for the name of an item).
+DemoPicture::Surface pictureOf(DemoStepRunner& run, const std::string* control, std::string& message) {
+    AppWindow* aw = run.pointer.target();
+    if (!aw || !aw->root) {
+        message = "kein Fenster ausgewählt";
+        return nullptr;
+    }
+    SDL_Rect area{};
+    if (control) {
+        GuiObject* owner = aw->root->findByName(*control);
+        if (owner) {
+            area = owner->rect();
+        } else if (!aw->root->findItem(*control, owner, area) || !owner) {
+            message = "Control " + quoted(*control) + " nicht gefunden";
+            return nullptr;
+        }
+    }
+    DemoPicture::Surface window = DemoPicture::ofWindow(aw, message);
+    if (!window || !control) return window;
+    DemoPicture::Surface part = DemoPicture::cut(window.get(), area);
+    if (!part) message = "Control " + quoted(*control) + " liegt außerhalb des Fensters";
+    return part;
+}
+
+// Compares the target window's picture, or a control's part of it, with the
+// stored PNG (expect_image, expect_widget_image).
+Outcome checkPicture(DemoStepRunner& run, const std::string* control, const std::string& file, int tolerance,
+                     std::string& message) {
+    DemoPicture::Surface picture = pictureOf(run, control, message);
+    if (!picture || !DemoPicture::matches(picture.get(), file, tolerance, message)) return Outcome::Failed;
+    return Outcome::Done;
 }
 
 // The pointer heads for a point of the target window.
@@ -350,20 +393,37 @@ constexpr DemoCommand kCommands[] = {
          return Outcome::Failed;
      }},
 
-    // Writes a PNG of the target window as it is drawn now.
-    {.word = "capture", .minArgs = 1, .maxArgs = 1,
+    // Writes a PNG of the target window as it is drawn now; with a control's
+    // name first, of that control alone.
+    {.word = "capture", .minArgs = 1, .maxArgs = 2,
      .check = [](const Args& args, Values&, std::string& message) {
-         if (args[0].empty() || args[0].find('\0') != std::string::npos) {
-             message = "ungültiger Dateiname";
-             return false;
-         }
-         return true;
+         return fileNameCheck(args.back(), message);
      },
      .start = [](DemoStepRunner& run, const DemoStep& step, std::string& message) {
-         AppWindow* aw = run.pointer.target();
-         if (!aw || !aw->root) return noWindow(message);
-         if (!captureWindow(aw, step.arguments[0], message)) return Outcome::Failed;
+         const bool ofControl = step.arguments.size() == 2;
+         DemoPicture::Surface picture = pictureOf(run, ofControl ? &step.arguments[0] : nullptr, message);
+         if (!picture || !DemoPicture::save(picture.get(), step.arguments.back(), message)) return Outcome::Failed;
          return Outcome::Done;
+     },
+     .proceed = nullptr},
+
+    // values: tolerance.
+    {.word = "expect_image", .minArgs = 1, .maxArgs = 2,
+     .check = [](const Args& args, Values& values, std::string& message) {
+         return fileNameCheck(args[0], message) && toleranceCheck(args, 1, values, message);
+     },
+     .start = [](DemoStepRunner& run, const DemoStep& step, std::string& message) {
+         return checkPicture(run, nullptr, step.arguments[0], step.values.tolerance, message);
+     },
+     .proceed = nullptr},
+
+    // values: tolerance.
+    {.word = "expect_widget_image", .minArgs = 2, .maxArgs = 3,
+     .check = [](const Args& args, Values& values, std::string& message) {
+         return fileNameCheck(args[1], message) && toleranceCheck(args, 2, values, message);
+     },
+     .start = [](DemoStepRunner& run, const DemoStep& step, std::string& message) {
+         return checkPicture(run, &step.arguments[0], step.arguments[1], step.values.tolerance, message);
      },
      .proceed = nullptr},
 

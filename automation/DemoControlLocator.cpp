@@ -71,7 +71,11 @@ bool DemoControlLocator::clickPoint(const std::string& name, SDL_Point& point, s
         message = "kein Fenster ausgewählt";
         return false;
     }
-    GuiWindow* root = aw->root;
+    return clickPoint(aw->root, name, point, message);
+}
+
+bool DemoControlLocator::clickPoint(GuiWindow* root, const std::string& name, SDL_Point& point,
+                                    std::string& message) {
     SDL_Rect rc{};
     GuiObject* owner = root->findByName(name);
     if (owner) {

@@ -25,6 +25,8 @@ public:
                       std::string& message);
     // The point of the target window where a click reaches the control.
     bool clickPoint(const std::string& name, SDL_Point& point, std::string& message) const;
+    // The same in a given window.
+    static bool clickPoint(GuiWindow* root, const std::string& name, SDL_Point& point, std::string& message);
 
     // What a script sees of a widget: class, object name, and whether it is
     // an open pop-up of its window.

@@ -30,7 +30,8 @@ DemoDriver::DemoDriver(GuiEngine* engine)
     : engine(engine),
       pointer(engine),
       locator(pointer),
-      runner(engine, steps, error, pointer, locator, trace, overlay) {}
+      runner(engine, steps, error, pointer, locator, trace, overlay),
+      recorder(engine) {}
 
 DemoDriver::~DemoDriver() {
     // A driver that goes before its engine leaves no pointer to itself.
@@ -39,7 +40,22 @@ DemoDriver::~DemoDriver() {
 
 void DemoDriver::engineClosing() {
     closeCaptionFont();
+    recorder.engineClosing();
     engine = nullptr;
+}
+
+bool DemoDriver::startRecording() { return recorder.open(error); }
+
+void DemoDriver::tick(uint32_t nowMs) {
+    if (scriptLoaded) runner.tick(nowMs);
+    recorder.tick(nowMs);
+}
+
+bool DemoDriver::filterUserInput(const SDL_Event& ev) {
+    // Only what the program goes on to handle is recorded.
+    if (scriptLoaded && !runner.filterUserInput(ev)) return false;
+    recorder.record(ev);
+    return true;
 }
 
 bool DemoDriver::loadScript(const std::string& path) {

@@ -3,6 +3,7 @@
 #include "automation/DemoControlLocator.h"
 #include "automation/DemoOverlay.h"
 #include "automation/DemoPointer.h"
+#include "automation/DemoRecorder.h"
 #include "automation/DemoStep.h"
 #include "automation/DemoStepRunner.h"
 #include "automation/DemoTrace.h"
@@ -29,14 +30,15 @@ class GuiEngine;
 // The driver is the engine's side of the parts that do the work: the step
 // runner with the command table (DemoStepRunner, DemoCommand), the simulated
 // pointer (DemoPointer), the control lookup (DemoControlLocator), the trace
-// and scene files (DemoTrace) and the overlay (DemoOverlay).
+// and scene files (DemoTrace), the overlay (DemoOverlay), and the recorder
+// that writes a person's input as a script (DemoRecorder).
 class DemoDriver : public AutomationHook {
 public:
     // The run's states (Idle, Running, Finished, Failed, Interrupted) are
     // the automation hook's.
 
     // Reads GUI_DEMO_TRACE, GUI_DEMO_SCENES, GUI_DEMO_START_GATE,
-    // GUI_DEMO_WINDOW_ID_FILE and GUI_DEMO_QUIT_AT_END.
+    // GUI_DEMO_WINDOW_ID_FILE, GUI_DEMO_QUIT_AT_END and GUI_DEMO_RECORD.
     explicit DemoDriver(GuiEngine* engine);
     // Leaves the engine without a pointer to the driver. An attached driver
     // may outlive its engine (the engine tells it when it goes); a driver
@@ -52,6 +54,12 @@ public:
     // `error`, here and after a failed run, shows a NUL byte as \0.
     bool parseScript(const std::string& text);
 
+    // Creates the file GUI_DEMO_RECORD names, when it names one; false with
+    // `error` set when it cannot be written.
+    bool startRecording();
+    // The engine needs the driver: a script was loaded or input is recorded.
+    bool wanted() const { return scriptLoaded || recorder.recording(); }
+
     // The program's exit status after its main loop: 0 without a script and
     // after a run that finished or that a person interrupted; 1 after a
     // failed run and when the program ended before the script did (quit
@@ -59,9 +67,11 @@ public:
     int exitStatus() const;
 
     // --- engine side -------------------------------------------------------
-    int state() const override { return runner.runState; }
-    void tick(uint32_t nowMs) override { runner.tick(nowMs); }
-    bool filterUserInput(const SDL_Event& ev) override { return runner.filterUserInput(ev); }
+    // Without a script there is nothing to play: the run counts as finished,
+    // so that the main loop may sleep while input is only recorded.
+    int state() const override { return scriptLoaded ? runner.runState : Finished; }
+    void tick(uint32_t nowMs) override;
+    bool filterUserInput(const SDL_Event& ev) override;
     void onCommand(const GuiEvent& ev) override { runner.onCommand(ev); }
     void drawOverlay(AppWindow* window, SDL_Renderer* r) override;
     bool overlayArea(AppWindow* window, SDL_Rect& out) override;
@@ -93,4 +103,5 @@ public:
     DemoTrace trace;
     DemoOverlay overlay;
     DemoStepRunner runner;
+    DemoRecorder recorder;
 };

@@ -28,6 +28,8 @@ struct DemoStep {
         Expect,
         WaitValue,
         Capture,
+        ExpectImage,
+        ExpectWidgetImage,
         Finish,
     };
 
@@ -42,6 +44,7 @@ struct DemoStep {
         SDL_Keycode key = SDLK_UNKNOWN; // key
         Uint16 mod = 0;
         int command = 0;                // wait_command: the command code
+        int tolerance = 0;              // expect_image, expect_widget_image: per channel
     };
 
     int code = Scene;

@@ -78,6 +78,13 @@ bool GuiNotebook::setValue(const std::string& value) {
     return true;
 }
 
+bool GuiNotebook::itemAt(int px, int py, std::string& item) {
+    const int index = tabAt(px, py);
+    if (index < 0 || pages[size_t(index)].name.empty()) return false;
+    item = pages[size_t(index)].name;
+    return true;
+}
+
 bool GuiNotebook::itemRect(const std::string& item, SDL_Rect& out) {
     const int index = pageIndexByName(item);
     if (index < 0) return false;

@@ -49,6 +49,7 @@ public:
     GuiObject* childUnder(int px, int py) const override;
 
     bool itemRect(const std::string& item, SDL_Rect& out) override;
+    bool itemAt(int px, int py, std::string& item) override;
     bool getValue(std::string& out) override;
     bool setValue(const std::string& value) override;
     const char* className() override;

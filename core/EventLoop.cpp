@@ -84,13 +84,16 @@ bool EventLoop::nextEvent(SDL_Event& out, AutomationHook* automation) {
             injected.pop_front();
             return true;
         }
-        if (!automation || automation->filterUserInput(out)) break;
-    }
-    if (out.type == SDL_MOUSEMOTION) {
+        // Only the motions up to the next other event are one run: a drag's
+        // motions must not jump over its press. The hook sees the motion the
+        // run is folded into, so that it knows where the pointer came to rest.
         SDL_Event later;
-        while (SDL_PeepEvents(&later, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) == 1) out = later;
+        while (out.type == SDL_MOUSEMOTION &&
+               SDL_PeepEvents(&later, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+               later.type == SDL_MOUSEMOTION)
+            SDL_PeepEvents(&out, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+        if (!automation || automation->filterUserInput(out)) return true;
     }
-    return true;
 }
 
 std::optional<uint32_t> EventLoop::idleTime(uint32_t now, bool busy, const std::vector<AppWindow*>& windows) const {

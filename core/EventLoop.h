@@ -34,9 +34,9 @@ public:
     static uint32_t windowOf(const SDL_Event& ev);
 
     // The next event: an injected one first, unless the window system has
-    // already reported a focus change; else SDL's, with real input offered
-    // to the automation hook (which may drop it) and a run of pointer
-    // motions folded into the last. False when there is none. O(queued
+    // already reported a focus change; else SDL's, with a run of pointer
+    // motions folded into the last and real input then offered to the
+    // automation hook (which may drop it). False when there is none. O(queued
     // motions).
     bool nextEvent(SDL_Event& out, AutomationHook* automation);
 

@@ -27,6 +27,7 @@ GuiObject* GuiObject::findByName(const std::string& n) {
 }
 
 bool GuiObject::itemRect(const std::string&, SDL_Rect&) { return false; }
+bool GuiObject::itemAt(int, int, std::string&) { return false; }
 
 bool GuiObject::findItem(const std::string& item, GuiObject*& owner, SDL_Rect& out) {
     if (!itemRect(item, out)) return false;

@@ -33,6 +33,9 @@ public:
     virtual GuiObject* tooltipOwner();
     virtual GuiObject* findByName(const std::string& name);
     virtual bool itemRect(const std::string& item, SDL_Rect& out);
+    // The name of the item at the point (window coordinates) that itemRect
+    // and findItem know again; false where the widget has no named item.
+    virtual bool itemAt(int px, int py, std::string& item);
     virtual bool findItem(const std::string& item, GuiObject*& owner, SDL_Rect& out);
     virtual bool getValue(std::string& out);
     virtual bool setValue(const std::string& value);

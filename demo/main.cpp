@@ -10,7 +10,8 @@
 // automation driver plays it against the running program; a script that
 // cannot be loaded ends the program before any window opens, and a failed
 // run, or one the program ended before it was played to its end, makes the
-// exit status 1.
+// exit status 1. With GUI_DEMO_RECORD naming a file, what the user does is
+// written there as a script.
 int main(int, char**) {
     int status = 0;
     try {
@@ -24,8 +25,14 @@ int main(int, char**) {
                 demo.reset();
                 return 1;
             }
-            demo->automation = driver.get();
         }
+        if (!driver->startRecording()) {
+            SDL_Log("Demo-Fehler in %s", driver->error.c_str());
+            driver.reset();
+            demo.reset();
+            return 1;
+        }
+        if (driver->wanted()) demo->automation = driver.get();
         demo->buildMainWindow();
         demo->run();
         status = driver->exitStatus();

@@ -273,6 +273,21 @@ bool GuiHtmlBox::parseItem(const std::string& item, std::string& kind, size_t& i
     return kind == "word" || kind == "link";
 }
 
+bool GuiHtmlBox::itemAt(int px, int py, std::string& item) {
+    // Links only: a word is reached again by the link it belongs to, if any.
+    if (name.empty() || !contains(px, py)) return false;
+    if (laidOutWidth != w) relayout();
+    for (size_t i = 0; i < page.linkRects.size(); ++i) {
+        const HtmlLayout::Link& link = page.linkRects[i];
+        const int64_t top = int64_t(y) + link.y - scrollY;
+        if (px >= x + link.x && px < x + link.x + link.w && py >= top && py < top + link.h) {
+            item = name + ".link." + std::to_string(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool GuiHtmlBox::itemRect(const std::string& item, SDL_Rect& out) {
     std::string kind;
     size_t index = 0;

@@ -75,6 +75,7 @@ public:
     size_t cachedTextures() const { return pageCache.textureCount(); }
 
     bool itemRect(const std::string& item, SDL_Rect& out) override;
+    bool itemAt(int px, int py, std::string& item) override;
     bool getValue(std::string& out) override;
     bool getItemValue(const std::string& item, std::string& out) override;
     bool isScrollable() override;

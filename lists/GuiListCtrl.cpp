@@ -168,6 +168,15 @@ bool GuiListCtrl::itemRect(const std::string& item, SDL_Rect& out) {
     return true;
 }
 
+bool GuiListCtrl::itemAt(int px, int py, std::string& item) {
+    ensureBars();
+    if (name.empty() || px < x || px >= x + viewWidth() || py < y || py >= y + viewHeight()) return false;
+    const int64_t index = (int64_t(py) - y + scrollY) / std::max(1, rowHeight);
+    if (index < 0 || index >= int64_t(items.size())) return false;
+    item = name + "." + std::to_string(index);
+    return true;
+}
+
 int GuiListCtrl::rowAt(int px, int py) {
     ensureBars();
     if (px < x || px >= x + viewWidth() || py < y || py >= y + viewHeight()) return -1;

@@ -53,6 +53,7 @@ public:
     // when it is scrolled out of view, so a script aiming at it hears where
     // it lies.
     bool itemRect(const std::string& item, SDL_Rect& out) override;
+    bool itemAt(int px, int py, std::string& item) override;
     bool isScrollable() override;
     bool reportsChanges() override { return true; }
     bool isCacheable() override;

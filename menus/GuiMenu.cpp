@@ -50,6 +50,14 @@ bool GuiMenu::itemRect(const std::string& item, SDL_Rect& out) {
     return false;
 }
 
+bool GuiMenu::itemAt(int px, int py, std::string& item) {
+    if (!contains(px, py)) return false;
+    const GuiMenuEntry* e = entryAt(rowAtY(py));
+    if (!e || e->name.empty()) return false;
+    item = e->name;
+    return true;
+}
+
 bool GuiMenu::isCacheable() { return true; }
 
 void GuiMenu::layout() { fitHeight(); }

@@ -46,6 +46,7 @@ public:
     void fitHeight();
 
     bool itemRect(const std::string& item, SDL_Rect& out) override;
+    bool itemAt(int px, int py, std::string& item) override;
     bool reportsChanges() override { return true; }
     bool isCacheable() override;
     // Runs when a window adopts the menu, i.e. whenever it is opened.

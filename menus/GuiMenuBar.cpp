@@ -112,6 +112,13 @@ bool GuiMenuBar::itemRect(const std::string& item, SDL_Rect& out) {
     return false;
 }
 
+bool GuiMenuBar::itemAt(int px, int py, std::string& item) {
+    const int index = entryAt(px, py);
+    if (index < 0 || !titles[size_t(index)].menu || titles[size_t(index)].menu->name.empty()) return false;
+    item = titles[size_t(index)].menu->name;
+    return true;
+}
+
 bool GuiMenuBar::isCacheable() { return true; }
 
 const char* GuiMenuBar::className() { return "GuiMenuBar"; }

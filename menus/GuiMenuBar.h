@@ -47,6 +47,7 @@ public:
 
     void layout() override;
     bool itemRect(const std::string& item, SDL_Rect& out) override;
+    bool itemAt(int px, int py, std::string& item) override;
     bool reportsChanges() override { return true; }
     bool isCacheable() override;
     const char* className() override;

@@ -4,7 +4,8 @@
 // only says what its buttons do.
 //
 // With GUI_DEMO_SCRIPT naming a script, the automation driver plays it
-// against this program, just as it does against the demo.
+// against this program, just as it does against the demo; with
+// GUI_DEMO_RECORD naming a file, it writes what the user does there.
 
 #include "automation/DemoDriver.h"
 #include "controls/GuiButton.h"
@@ -55,10 +56,10 @@ private:
 int main() {
     Hello app;
     DemoDriver driver(&app);
-    if (const char* script = std::getenv("GUI_DEMO_SCRIPT")) {
+    if (const char* script = std::getenv("GUI_DEMO_SCRIPT"))
         if (!driver.loadScript(script)) return SDL_Log("Fehler in %s", driver.error.c_str()), 1;
-        app.automation = &driver;
-    }
+    if (!driver.startRecording()) return SDL_Log("Fehler in %s", driver.error.c_str()), 1;
+    if (driver.wanted()) app.automation = &driver;
     app.run();
     return driver.exitStatus();
 }

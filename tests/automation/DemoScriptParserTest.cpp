@@ -53,6 +53,11 @@ TEST(DemoScript, ValidLines) {
         {"wait_value gauge 100 1.5", DemoStep::WaitValue, {"gauge", "100", "1.5"}},
         {"finish\r", DemoStep::Finish, {}},
         {"mouse_speed 800", DemoStep::MouseSpeed, {"800"}},
+        {"capture bild.png", DemoStep::Capture, {"bild.png"}},
+        {"capture gauge bild.png", DemoStep::Capture, {"gauge", "bild.png"}},
+        {"expect_image bild.png", DemoStep::ExpectImage, {"bild.png"}},
+        {"expect_image bild.png 0", DemoStep::ExpectImage, {"bild.png", "0"}},
+        {"expect_widget_image gauge bild.png 255", DemoStep::ExpectWidgetImage, {"gauge", "bild.png", "255"}},
     };
     for (const auto& c : cases) {
         auto steps = stepsOf(c.line);
@@ -91,6 +96,12 @@ TEST(DemoScript, ErrorMessages) {
         {"wait_window Titel soon", "ungültige Zeit"},
         {"wait_command knopf 2", "unbekanntes Kommando knopf"},
         {"wait_command knopf soon", "ungültige Zeit"},
+        {"expect_image bild.png 256", "ungültige Toleranz 256"},
+        {"expect_image bild.png -1", "ungültige Toleranz -1"},
+        {"expect_widget_image gauge bild.png 2.5", "ungültige Toleranz 2.5"},
+        {"expect_widget_image bild.png", "falsche Anzahl Argumente für expect_widget_image"},
+        {"capture gauge \"\"", "ungültiger Dateiname"},
+        {"capture a b c", "falsche Anzahl Argumente für capture"},
         {"scene \"offen", "Anführungszeichen nicht geschlossen"},
         {"# \"offen", "Anführungszeichen nicht geschlossen"},
     };

@@ -21,6 +21,23 @@ TEST_F(Dispatch, QueuedMotionBurstIsOneEvent) {
     EXPECT_EQ(p->count(SDL_MOUSEMOTION), 1);
 }
 
+// A drag whose events pile up while a frame is slow still reaches the widget
+// as press, motion, release: the motions after the press are not folded into
+// the one before it.
+TEST_F(Dispatch, QueuedMotionsFoldOnlyUpToTheNextOtherEvent) {
+    auto* p = add(new ProbeWidget(0, 0, 320, 240));
+    push(motion(10, 10));
+    push(button(SDL_MOUSEBUTTONDOWN, 10, 10));
+    push(motion(30, 10));
+    push(motion(40, 10));
+    push(button(SDL_MOUSEBUTTONUP, 40, 10));
+    frames(4);
+    ASSERT_EQ(p->locals.size(), 4u);
+    const int xs[] = {10, 10, 40, 40};
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(p->locals[i].x, xs[i]) << i;
+    EXPECT_EQ(p->count(SDL_MOUSEMOTION), 2);
+}
+
 TEST_F(Dispatch, InjectedEventsComeFirstAndAreNotMerged) {
     auto* p = add(new ProbeWidget(0, 0, 320, 240));
     push(motion(5, 5));

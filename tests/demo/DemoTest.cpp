@@ -127,6 +127,32 @@ TEST_F(DemoApp, StartsWithItsNamedWidgetsAndFocus) {
     EXPECT_EQ(demo->statusBar->y, 938);
 }
 
+// What a recording writes for the pointer's place: the item under a point is
+// named as scripts name it, so a script aims at the same item again.
+TEST_F(DemoApp, EveryItemAScriptAimsAtIsNamedAgainAtItsPlace) {
+    for (const char* item : {"file", "edit", "dialogs", "help", "list.3", "list.0", "tab_advanced", "html.link.0"}) {
+        GuiObject* owner = nullptr;
+        SDL_Rect rc{};
+        ASSERT_TRUE(root->findItem(item, owner, rc)) << item;
+        const int cx = rc.x + rc.w / 2, cy = rc.y + rc.h / 2;
+        GuiObject* hit = root->widgetAt(cx, cy);
+        ASSERT_NE(hit, nullptr) << item;
+        std::string named;
+        EXPECT_TRUE(hit->itemAt(cx, cy, named)) << item;
+        EXPECT_EQ(named, item);
+    }
+    clickItem("dialogs");
+    GuiObject* owner = nullptr;
+    SDL_Rect rc{};
+    ASSERT_TRUE(root->findItem("dlg_msg_ok", owner, rc));
+    std::string named;
+    EXPECT_TRUE(root->widgetAt(rc.x + 5, rc.y + rc.h / 2)->itemAt(rc.x + 5, rc.y + rc.h / 2, named));
+    EXPECT_EQ(named, "dlg_msg_ok") << "an entry of the open menu";
+    GuiObject* text = root->findByName("text");
+    std::string none;
+    EXPECT_FALSE(text->itemAt(text->x + 5, text->y + 5, none)) << "a widget without items";
+}
+
 TEST_F(DemoApp, StatusBarFollowsTheWindowBottom) {
     SDL_Event ev{};
     ev.type = SDL_WINDOWEVENT;
