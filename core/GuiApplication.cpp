@@ -5,6 +5,8 @@
 #include "core/GuiWindow.h"
 #include "core/TraceOutput.h"
 
+#include <algorithm>
+
 void GuiApplication::setTraceOutput(bool on) { TraceOutput::setEnabled(on); }
 
 void GuiApplication::onInput(AppWindow*, GuiEvent&) {}
@@ -49,9 +51,16 @@ void GuiApplication::handleCommand(AppWindow* w, GuiEvent& ev) {
         return;
     }
     GuiObject* dialogRoot = modal();
-    // Only the modal dialog's own commands get this far while one is modal;
-    // a dialog window nobody made modal answers its buttons all the same.
-    if (!dialogRoot && w != mainWindow && dynamic_cast<GuiDialog*>(w->root)) dialogRoot = w->root;
+    // Only the modal dialog's own commands get this far while one is modal.
+    // A dialog window nobody made modal is made modal by the use of its
+    // buttons, which then work as they do in any dialog; a window already
+    // closing answers nothing more.
+    const bool closing = std::find(pendingClose.begin(), pendingClose.end(), w->id) != pendingClose.end();
+    const bool okOrCancel = ev.commandId == CmdButton && (ev.value == 1 || ev.value == 0);
+    if (!dialogRoot && okOrCancel && !closing && w != mainWindow && dynamic_cast<GuiDialog*>(w->root)) {
+        setModal(w->root);
+        dialogRoot = w->root;
+    }
     if (dialogRoot) {
         auto* dialog = dynamic_cast<GuiDialog*>(dialogRoot);
         if (!dialog || w->root != dialogRoot) return;

@@ -20,13 +20,7 @@ void GuiDialog::whenAccepted(std::function<void()> then) {
 bool GuiDialog::endModal(int result) {
     // The text target is back before the command goes out, so a dialog the
     // application opens in answer saves the right one.
-    if (!engine) return false;
-    if (!engine->endModal(this)) {
-        // Never made modal: it ends all the same, unless another dialog
-        // holds the modal state (and the user cannot reach this one).
-        if (ended || engine->modal()) return false;
-    }
-    ended = true;
+    if (!engine || !engine->endModal(this)) return false;
     postCommand(CmdModalClosed, result, 0, this);
     closed.emit(result);
     return true;

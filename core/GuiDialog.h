@@ -5,7 +5,8 @@
 
 // Root of a modal dialog window. Enter accepts, Escape cancels; ending the
 // modal state posts CmdModalClosed with the result. A dialog window nobody
-// made modal still answers its OK and Cancel buttons and ends the same way.
+// made modal becomes modal when one of its buttons is used, so OK and
+// Cancel work there too.
 //
 // Beside the command, `closed` tells listeners the result (1 OK, 2 Cancel,
 // a message box its answer) as the dialog ends; the one-call `show`
@@ -33,7 +34,4 @@ public:
 
     // The widget that gets the keyboard when the dialog opens; null for none.
     GuiObject* initialFocus = nullptr;
-
-private:
-    bool ended = false;  // a dialog that was not modal ends once
 };
