@@ -46,7 +46,11 @@ public:
     int entryAt(int px, int py) const;
 
     void layout() override;
+    // A title's cell: by its menu's name, or as "NAME.KEY" with NAME this
+    // bar's name and KEY the title's index, "LAST" or its menu's name.
     bool itemRect(const std::string& item, SDL_Rect& out) override;
+    // The title's text as shown, without '&' markup, for KEY as above.
+    bool getItemValue(const std::string& item, std::string& out) override;
     bool reportsChanges() override { return true; }
     bool isCacheable() override;
     const char* className() override;
@@ -58,4 +62,8 @@ public:
     void resetOpenMenu() override;
 
     void followWindowResize(SDL_Renderer* r, int oldW, int oldH, int newW, int newH) override;
+
+private:
+    // The title KEY names (index, "LAST" or menu name), or -1.
+    int titleFor(const std::string& key) const;
 };
