@@ -51,6 +51,7 @@ public:
 
     // Stays at the bottom of the window and as wide as it.
     void followWindowResize(SDL_Renderer* r, int oldW, int oldH, int newW, int newH) override;
+    int bottomBand() const override { return h; }
 
 private:
     GuiObject* placedIn = nullptr;  // the parent it was last placed in

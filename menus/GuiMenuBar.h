@@ -62,6 +62,7 @@ public:
     void resetOpenMenu() override;
 
     void followWindowResize(SDL_Renderer* r, int oldW, int oldH, int newW, int newH) override;
+    int topBand() const override { return h; }
 
 private:
     // The title KEY names (index, "LAST" or menu name), or -1.
