@@ -1,6 +1,7 @@
 #include "controls/GuiStatusBar.h"
 
 #include "core/ClipScope.h"
+#include "core/ItemIndex.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
 #include "core/TextImageCache.h"
@@ -32,6 +33,22 @@ const std::string& GuiStatusBar::getText(int index) const {
     static const std::string empty;
     if (index < 0 || static_cast<size_t>(index) >= fields.size()) return empty;
     return fields[index].text;
+}
+
+bool GuiStatusBar::itemRect(const std::string& item, SDL_Rect& out) {
+    std::string key;
+    const int index = ItemIndex::keyOf(item, name, key) ? ItemIndex::parse(key, int(fields.size())) : -1;
+    if (index < 0) return false;
+    const Field& f = fields[size_t(index)];
+    out = SDL_Rect{x + f.offset, y, f.actualWidth, h};
+    return true;
+}
+
+bool GuiStatusBar::getItemValue(const std::string& item, std::string& out) {
+    const int index = ItemIndex::parse(item, int(fields.size()));
+    if (index < 0) return false;
+    out = fields[size_t(index)].text;
+    return true;
 }
 
 void GuiStatusBar::setFieldCount(int n) {

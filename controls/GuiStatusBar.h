@@ -37,6 +37,10 @@ public:
     // One field per entry with that width, all texts empty.
     void setWidths(const std::vector<int>& widths);
 
+    // Fields by index for scripts: "NAME.N" or "NAME.LAST" is the field's
+    // rectangle, its value (item "N" or "LAST") the field's text.
+    bool itemRect(const std::string& item, SDL_Rect& out) override;
+    bool getItemValue(const std::string& item, std::string& out) override;
     bool reportsChanges() override { return true; }
 
     bool isCacheable() override;
@@ -47,6 +51,7 @@ public:
 
     // Stays at the bottom of the window and as wide as it.
     void followWindowResize(SDL_Renderer* r, int oldW, int oldH, int newW, int newH) override;
+    int bottomBand() const override { return h; }
 
 private:
     GuiObject* placedIn = nullptr;  // the parent it was last placed in

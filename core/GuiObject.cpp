@@ -37,6 +37,11 @@ bool GuiObject::findItem(const std::string& item, GuiObject*& owner, SDL_Rect& o
 
 bool GuiObject::getValue(std::string&) { return false; }
 bool GuiObject::setValue(const std::string&) { return false; }
+void GuiObject::setMinSize(int minWidth, int minHeight) {
+    minW = minWidth < 0 ? -1 : minWidth;
+    minH = minHeight < 0 ? -1 : minHeight;
+}
+
 bool GuiObject::getItemValue(const std::string&, std::string&) { return false; }
 bool GuiObject::setItemValue(const std::string&, const std::string&) { return false; }
 

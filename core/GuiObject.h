@@ -29,6 +29,12 @@ public:
     SDL_Texture* texture = nullptr;  // owned; retired through TextureGraveyard
     bool dirty = true;
     bool seenByWindow = false;  // its window has drawn a frame with it in place
+    // The least size a sizer gives the widget, in each direction where one
+    // was set (-1: none). Where none was set the current size is the
+    // minimum, so a sizer grows the widget but never shrinks it; where one
+    // was set a sizer shrinks the widget back down to it when space gets
+    // short, as when a window is made larger and then smaller again.
+    int minW = -1, minH = -1;
 
     virtual GuiObject* tooltipOwner();
     virtual GuiObject* findByName(const std::string& name);
@@ -89,4 +95,10 @@ public:
     SDL_Renderer* renderer() const;
     // Display name for logs: the object name, or the class name without one.
     std::string displayName();
+    // Sets minW and minH; a negative value leaves that direction without a
+    // minimum of its own (the current size counts).
+    void setMinSize(int minWidth, int minHeight);
+    // The minimum a sizer works with: minW (minH) where set, else w (h).
+    int minWidth() const { return minW >= 0 ? minW : w; }
+    int minHeight() const { return minH >= 0 ? minH : h; }
 };

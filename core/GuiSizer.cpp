@@ -43,8 +43,8 @@ void GuiSizer::itemMinSize(const SizerItem& item, int& w, int& h) {
     if (item.sizer) {
         item.sizer->getMinSize(w, h);
     } else if (item.widget) {
-        w = item.widget->w;
-        h = item.widget->h;
+        w = item.widget->minWidth();
+        h = item.widget->minHeight();
     }
     if (item.flags & SizerLeft) w += item.border;
     if (item.flags & SizerRight) w += item.border;

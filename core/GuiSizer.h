@@ -24,8 +24,12 @@ struct SizerItem {
 };
 
 // Places widgets inside a rectangle. Not a widget: never drawn, no events.
-// A widget's current size is its minimum, and placing it overwrites that
-// size, so a sizer grows widgets but never shrinks them.
+// An item's minimum is the widget's minWidth() x minHeight(): its current
+// size unless a minimum was set (GuiObject::setMinSize). Placing a widget
+// overwrites its current size, so a widget without a minimum of its own
+// grows but never shrinks, and one with a minimum shrinks back to it when
+// the sizer's rectangle gets smaller. Items are never made smaller than
+// their minimum; what does not fit overflows the rectangle.
 class GuiSizer {
 public:
     GuiSizer() = default;

@@ -4,6 +4,7 @@
 #include "core/AutomationHook.h"
 #include "core/Geometry.h"
 #include "core/GuiEngine.h"
+#include "core/GuiSizer.h"
 #include "core/IChildHost.h"
 #include "core/IEditable.h"
 #include "core/IKeptPopup.h"
@@ -41,6 +42,8 @@ GuiWindow::GuiWindow(AppWindow* appWindow, int x, int y, int w, int h, SDL_Color
 
 GuiWindow::~GuiWindow() {
     processRemovals();
+    delete sizer;
+    sizer = nullptr;
     for (GuiObject* c : children) delete c;
     children.clear();
     popups.clear();
@@ -52,7 +55,36 @@ GuiWindow::~GuiWindow() {
 
 const char* GuiWindow::className() { return "GuiWindow"; }
 
-GuiObject* GuiWindow::add(GuiObject* child) { return adopt(child, x, y); }
+GuiObject* GuiWindow::add(GuiObject* child) {
+    GuiObject* added = adopt(child, x, y);
+    // Pop-ups come and go as children too; only a bar that takes room moves the others.
+    if (added && sizer && !Geometry::sameRect(sizerArea(), laidOutIn)) relayout();
+    return added;
+}
+
+void GuiWindow::setSizer(GuiSizer* newSizer) {
+    if (newSizer != sizer) {
+        delete sizer;
+        sizer = newSizer;
+    }
+    relayout();
+}
+
+SDL_Rect GuiWindow::sizerArea() const {
+    int top = 0, bottom = 0;
+    for (GuiObject* c : children)
+        if (auto* follower = dynamic_cast<IWindowResizeFollower*>(c)) {
+            top += std::max(0, follower->topBand());
+            bottom += std::max(0, follower->bottomBand());
+        }
+    return SDL_Rect{x, y + top, w, std::max(0, h - top - bottom)};
+}
+
+void GuiWindow::relayout() {
+    if (!sizer) return;
+    laidOutIn = sizerArea();
+    sizer->setDimension(laidOutIn.x, laidOutIn.y, laidOutIn.w, laidOutIn.h);
+}
 
 GuiObject* GuiWindow::findByName(const std::string& n) {
     if (GuiObject* self = GuiObject::findByName(n)) return self;
@@ -306,6 +338,7 @@ void GuiWindow::processRemovals() {
         }
         if (engine) engine->forgetTextTargets([o](GuiObject* t) { return isSelfOrDescendant(t, o); });
         children.erase(std::remove(children.begin(), children.end(), o), children.end());
+        if (sizer) sizer->removeWidget(o);
         popups.erase(std::remove(popups.begin(), popups.end(), o), popups.end());
         if (!activePopup && !popups.empty()) activePopup = popups.back();
         // Queued descendants outlive o (its container leaves them to the
@@ -377,6 +410,8 @@ void GuiWindow::resize(SDL_Renderer* r, int width, int height) {
     for (size_t i = 0; i < children.size(); ++i)
         if (auto* follower = dynamic_cast<IWindowResizeFollower*>(children[i]))
             follower->followWindowResize(r, oldW, oldH, width, height);
+    // After the bars, which may have changed the room between them.
+    relayout();
     cacheSuspend = 15;
 }
 

@@ -12,6 +12,7 @@
 
 struct AppWindow;
 class GuiEngine;
+class GuiSizer;
 class IMenuBarRouting;
 
 // Root of a top-level window: owns the widgets, draws them into a picture
@@ -41,6 +42,7 @@ public:
     DamageRegion damage;
     WindowPicture picture;
     uint64_t presents = 0;  // frames put on the screen
+    GuiSizer* sizer = nullptr;  // owned; null: the program places the children
 
     GuiObject* findByName(const std::string& name) override;
     bool findItem(const std::string& item, GuiObject*& owner, SDL_Rect& out) override;
@@ -69,8 +71,21 @@ public:
     void handleEvent(GuiEvent& ev) override;
     ~GuiWindow() override;
 
-    // Adopts a child: offsets it by the window's position and lays it out.
+    // Adopts a child: offsets it by the window's position and lays it out;
+    // with a sizer the window's children are laid out again when the child
+    // takes room from it (a menu bar or status bar).
     GuiObject* add(GuiObject* child);
+    // Replaces (and deletes) the sizer for the direct children and lays them
+    // out with it; handing in the current sizer again keeps it. The sizer
+    // places its items in sizerArea at once and after every resize of the
+    // window. A child the window deletes leaves the sizer.
+    void setSizer(GuiSizer* newSizer);
+    // The window less the rows the menu bar and the status bar keep along
+    // its top and bottom edges (IWindowResizeFollower's bands).
+    SDL_Rect sizerArea() const;
+    // Lays the children out with the sizer again (after adding items to it
+    // or changing minimums); nothing without a sizer.
+    void relayout();
     void setFocus(GuiObject* obj);
     void postCommand(int commandId, int value, int extra, GuiObject* source);
     void openPopup(GuiObject* p);
@@ -129,5 +144,6 @@ private:
     std::unordered_map<GuiObject*, SDL_Rect> shownRects, nextShown;
     SDL_Rect tooltipShownAt{0, 0, 0, 0};
     SDL_Rect overlayShownAt{0, 0, 0, 0};
+    SDL_Rect laidOutIn{0, 0, -1, -1};  // the area the sizer last placed its items in
     bool ensureTexture(SDL_Renderer* r, SDL_Texture*& tex, int tw, int th, SDL_BlendMode blend);
 };

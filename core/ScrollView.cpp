@@ -48,6 +48,12 @@ void ScrollView::fit(const SDL_Rect& area, int64_t contentW, int64_t contentH) {
     placeBars(area, contentW, contentH);
 }
 
+SDL_Rect ScrollView::rowInView(const SDL_Rect& view, int64_t top, int height) const {
+    const SDL_Rect row{view.x, Geometry::clampToInt(int64_t(view.y) - scrollY + top), view.w, height};
+    SDL_Rect out{};
+    return SDL_IntersectRect(&row, &view, &out) ? out : row;
+}
+
 void ScrollView::revealY(int64_t top, int length, int viewH) {
     if (top < scrollY)
         scrollY = Geometry::clampToInt(top);

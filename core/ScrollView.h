@@ -58,6 +58,11 @@ public:
     // below to its bottom edge (even when taller than the view). Unclamped.
     void revealY(int64_t top, int length, int viewH);
 
+    // The band [top, top + height) of a content scrolled by scrollY, in a
+    // view at that rectangle: cut to the view, or whole where it lies
+    // outside (so a script aiming at a row scrolled away hears where it is).
+    SDL_Rect rowInView(const SDL_Rect& view, int64_t top, int height) const;
+
     // --- Input
 
     // A press on a shown bar's track: on the thumb it starts a drag, beside

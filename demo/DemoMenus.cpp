@@ -75,6 +75,7 @@ const std::vector<DemoMenus::Menu>& DemoMenus::testDialogMenus() {
 
 GuiMenuBar* DemoMenus::addMenuBar(GuiWindow* window, const std::vector<Menu>& menus) {
     auto* bar = new GuiMenuBar(nullptr, -1, DemoColours::Grey, "MenuBar", defaultFont);
+    bar->name = "menubar";
     window->add(bar);
     for (const Menu& spec : menus) {
         auto* menu = new GuiMenu(nullptr, -1, 0, 0, spec.width, 0, DemoColours::White, spec.title, defaultFont);

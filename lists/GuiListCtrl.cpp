@@ -2,6 +2,7 @@
 
 #include "core/ClipScope.h"
 #include "core/Geometry.h"
+#include "core/ItemIndex.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
 #include "core/TextImageCache.h"
@@ -29,8 +30,7 @@ bool GuiListCtrl::getValue(std::string& out) {
 
 bool GuiListCtrl::setValue(const std::string& value) {
     if (value.empty()) {
-        selected = -1;
-        invalidate();
+        clearSelection();
         return true;
     }
     for (size_t i = 0; i < items.size(); ++i) {
@@ -53,26 +53,86 @@ int GuiListCtrl::measure(const std::string& text) const {
     return std::max(0, TextWidthCache::shared().width(font, text));
 }
 
-int GuiListCtrl::addItem(int itemId, const std::string& text) {
-    // Items are only ever appended (or all removed), so the widest text so
-    // far plus this one is the widest of all.
-    widestText = std::max(widestText, measure(text));
-    items.push_back(ListItem{itemId, text});
+void GuiListCtrl::countWidth(int width, int delta) {
+    auto it = widthCounts.emplace(width, 0).first;
+    it->second += delta;
+    if (it->second <= 0) widthCounts.erase(it);
+    widestText = widthCounts.empty() ? 0 : widthCounts.rbegin()->first;
+}
+
+void GuiListCtrl::remeasureAll() {
+    widths.clear();
+    widthCounts.clear();
+    widths.reserve(items.size());
+    for (const ListItem& item : items) {
+        widths.push_back(measure(item.text));
+        ++widthCounts[widths.back()];
+    }
+    widestText = widthCounts.empty() ? 0 : widthCounts.rbegin()->first;
+}
+
+void GuiListCtrl::ensureWidths() {
+    // Only a program that changed `items` itself gets here with a mismatch.
+    if (widths.size() != items.size()) remeasureAll();
+}
+
+int GuiListCtrl::addItem(int itemId, const std::string& text) { return insertItem(itemCount(), itemId, text); }
+
+int GuiListCtrl::insertItem(int index, int itemId, const std::string& text) {
+    if (index < 0 || size_t(index) > items.size()) return -1;
+    ensureWidths();
+    const int width = measure(text);
+    items.insert(items.begin() + index, ListItem{itemId, text});
+    widths.insert(widths.begin() + index, width);
+    countWidth(width, 1);
     barsDirty = true;
     invalidate();
-    return int(items.size() - 1);
+    if (selected >= index) changeSelection(selected + 1);
+    return index;
+}
+
+bool GuiListCtrl::removeItem(int index) {
+    if (!itemAt(index)) return false;
+    ensureWidths();
+    countWidth(widths[size_t(index)], -1);
+    items.erase(items.begin() + index);
+    widths.erase(widths.begin() + index);
+    // Offsets past the shorter content are pulled back now, not at the next draw.
+    updateBars();
+    invalidate();
+    if (selected == index)
+        changeSelection(-1);
+    else if (selected > index)
+        changeSelection(selected - 1);
+    return true;
+}
+
+bool GuiListCtrl::setItemText(int index, const std::string& text) {
+    if (!itemAt(index)) return false;
+    ensureWidths();
+    const int width = measure(text);
+    countWidth(widths[size_t(index)], -1);
+    countWidth(width, 1);
+    widths[size_t(index)] = width;
+    items[size_t(index)].text = text;
+    updateBars();
+    invalidate();
+    return true;
 }
 
 void GuiListCtrl::clear() {
     items.clear();
     items.shrink_to_fit();
+    widths.clear();
+    widths.shrink_to_fit();
+    widthCounts.clear();
     widestText = 0;
-    selected = -1;
     scrollX = 0;
     scrollY = 0;
     barsDirty = true;
     updateBars();
     invalidate();
+    changeSelection(-1);
 }
 
 const ListItem* GuiListCtrl::itemAt(int index) const {
@@ -89,12 +149,25 @@ int GuiListCtrl::selectedId() const {
 
 void GuiListCtrl::setSelection(int index) {
     if (!itemAt(index)) {
-        selected = -1;
-        invalidate();
+        clearSelection();
         return;
     }
+    const int before = selected;
     selected = index;
     scrollIntoView();
+    if (selected != before) selectionChanged.emit(selected);
+}
+
+void GuiListCtrl::clearSelection() {
+    invalidate();
+    changeSelection(-1);
+}
+
+void GuiListCtrl::changeSelection(int index) {
+    if (index == selected) return;
+    selected = index;
+    invalidate();
+    selectionChanged.emit(selected);
 }
 
 void GuiListCtrl::scrollToTop() {
@@ -107,9 +180,7 @@ void GuiListCtrl::updateFont() {
     // The font may be another one at the same address; calibrate it afresh.
     if (font) TextWidthCache::shared().forgetFont(font);
     rowHeight = computeRowHeight();
-    int widest = 0;
-    for (const ListItem& item : items) widest = std::max(widest, measure(item.text));
-    widestText = widest;
+    remeasureAll();
     barsDirty = true;
     invalidate();
 }
@@ -149,22 +220,20 @@ void GuiListCtrl::scrollIntoView() {
     invalidate();
 }
 
+bool GuiListCtrl::getItemValue(const std::string& item, std::string& out) {
+    const ListItem* found = itemAt(ItemIndex::parse(item, itemCount()));
+    if (!found) return false;
+    out = found->text;
+    return true;
+}
+
 bool GuiListCtrl::itemRect(const std::string& item, SDL_Rect& out) {
-    if (name.empty() || items.empty() || item.size() <= name.size() + 1 || item.compare(0, name.size(), name) != 0 ||
-        item[name.size()] != '.')
-        return false;
-    const std::string key = item.substr(name.size() + 1);
-    size_t index = items.size() - 1;
-    if (key != "LAST") {
-        if (key.size() > 9 || key.find_first_not_of("0123456789") != std::string::npos) return false;
-        index = std::stoul(key);
-        if (index >= items.size()) return false;
-    }
+    std::string key;
+    const int index = ItemIndex::keyOf(item, name, key) ? ItemIndex::parse(key, itemCount()) : -1;
+    if (index < 0) return false;
     ensureBars();
-    const int64_t top = int64_t(y) - scrollY + int64_t(index) * std::max(1, rowHeight);
-    const SDL_Rect row{x, Geometry::clampToInt(top), viewWidth(), rowHeight};
-    const SDL_Rect view{x, y, viewWidth(), viewHeight()};
-    if (!SDL_IntersectRect(&row, &view, &out)) out = row;
+    out = scroll.rowInView(SDL_Rect{x, y, viewWidth(), viewHeight()}, int64_t(index) * std::max(1, rowHeight),
+                           rowHeight);
     return true;
 }
 
@@ -248,6 +317,5 @@ void GuiListCtrl::handleEvent(GuiEvent& ev) {
     if (e.type != SDL_MOUSEBUTTONDOWN) return;
     const int row = rowAt(e.button.x, e.button.y);
     if (row < 0) return;
-    selected = row;
-    scrollIntoView();
+    setSelection(row);
 }

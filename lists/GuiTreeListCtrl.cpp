@@ -3,6 +3,7 @@
 #include "core/ClipScope.h"
 #include "core/Geometry.h"
 #include "core/GuiWindow.h"
+#include "core/ItemIndex.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
 #include "core/TextImageCache.h"
@@ -276,6 +277,23 @@ bool GuiTreeListCtrl::findPath(const std::string& path, int& found) const {
 
 bool GuiTreeListCtrl::getValue(std::string& out) {
     out = selected >= 0 ? rowPath(selected) : std::string();
+    return true;
+}
+
+bool GuiTreeListCtrl::itemRect(const std::string& item, SDL_Rect& out) {
+    std::string key;
+    const int position = ItemIndex::keyOf(item, name, key) ? ItemIndex::parse(key, visibleRowCount()) : -1;
+    if (position < 0) return false;
+    ensureBars();
+    const SDL_Rect body{x, y + headerHeight(), viewWidth(), viewHeight()};
+    out = scroll.rowInView(body, int64_t(position) * std::max(1, rowHeight), rowHeight);
+    return true;
+}
+
+bool GuiTreeListCtrl::getItemValue(const std::string& item, std::string& out) {
+    const int index = visibleRowAt(ItemIndex::parse(item, visibleRowCount()));
+    if (index < 0) return false;
+    out = rowPath(index);
     return true;
 }
 

@@ -83,6 +83,12 @@ public:
     // Selects the row with that path, expanding its collapsed ancestors
     // outermost first; "" clears the selection. False for a path no row has.
     bool setValue(const std::string& value) override;
+    // The shown rows by display position for scripts: "NAME.N" or
+    // "NAME.LAST" is the row's rectangle cut to the body, or the whole row
+    // when it is scrolled out of view; its value (item "N" or "LAST") is the
+    // row's path, as getValue gives it. O(depth x log(siblings)).
+    bool itemRect(const std::string& item, SDL_Rect& out) override;
+    bool getItemValue(const std::string& item, std::string& out) override;
     bool isScrollable() override;
     bool reportsChanges() override { return true; }
     bool isCacheable() override;

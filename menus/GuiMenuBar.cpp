@@ -3,6 +3,7 @@
 #include "core/TraceOutput.h"
 
 #include "core/GuiWindow.h"
+#include "core/ItemIndex.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
 #include "core/TextWidth.h"
@@ -101,15 +102,32 @@ int GuiMenuBar::entryAt(int px, int py) const {
     return -1;
 }
 
+int GuiMenuBar::titleFor(const std::string& key) const {
+    const int index = ItemIndex::parse(key, int(titles.size()));
+    if (index >= 0 || key.empty()) return index;
+    for (size_t i = 0; i < titles.size(); ++i)
+        if (titles[i].menu && titles[i].menu->name == key) return int(i);
+    return -1;
+}
+
 bool GuiMenuBar::itemRect(const std::string& item, SDL_Rect& out) {
     if (item.empty()) return false;
-    for (const Title& t : titles) {
-        if (t.menu && t.menu->name == item) {
-            out = SDL_Rect{t.offset, y, t.width, h};
-            return true;
-        }
-    }
-    return false;
+    std::string key;
+    int index = ItemIndex::keyOf(item, name, key) ? titleFor(key) : -1;
+    // A menu's own name reaches its title too (but not an index alone).
+    for (size_t i = 0; index < 0 && i < titles.size(); ++i)
+        if (titles[i].menu && titles[i].menu->name == item) index = int(i);
+    if (index < 0) return false;
+    const Title& t = titles[size_t(index)];
+    out = SDL_Rect{t.offset, y, t.width, h};
+    return true;
+}
+
+bool GuiMenuBar::getItemValue(const std::string& item, std::string& out) {
+    const int index = titleFor(item);
+    if (index < 0) return false;
+    out = parseMnemonic(titles[size_t(index)].text).display;
+    return true;
 }
 
 bool GuiMenuBar::itemAt(int px, int py, std::string& item) {

@@ -46,8 +46,12 @@ public:
     int entryAt(int px, int py) const;
 
     void layout() override;
+    // A title's cell: by its menu's name, or as "NAME.KEY" with NAME this
+    // bar's name and KEY the title's index, "LAST" or its menu's name.
     bool itemRect(const std::string& item, SDL_Rect& out) override;
     bool itemAt(int px, int py, std::string& item) override;
+    // The title's text as shown, without '&' markup, for KEY as above.
+    bool getItemValue(const std::string& item, std::string& out) override;
     bool reportsChanges() override { return true; }
     bool isCacheable() override;
     const char* className() override;
@@ -59,4 +63,9 @@ public:
     void resetOpenMenu() override;
 
     void followWindowResize(SDL_Renderer* r, int oldW, int oldH, int newW, int newH) override;
+    int topBand() const override { return h; }
+
+private:
+    // The title KEY names (index, "LAST" or menu name), or -1.
+    int titleFor(const std::string& key) const;
 };

@@ -220,3 +220,58 @@ TEST(GridSizer, ExtraPixelsGoToTheFirstColumnsAndRows) {
     expectRect(items[2], {0, 17, 61, 11});
     expectRect(items[3], {65, 17, 60, 11});
 }
+
+TEST(BoxSizer, WidgetsWithAMinimumShrinkBackToItButNeverBelow) {
+    // A row of 10-pixel gaps: a fixed item, one growing by 1 and one by 2,
+    // each 50 wide with a minimum of 30 (the fixed one: none, so it keeps 50).
+    const struct {
+        const char* what;
+        std::vector<int> widths;  // the rectangles laid out in turn; the last one counts
+        int a, b, c;              // widths afterwards
+    } cases[] = {
+        {"grown, then narrower again", {300, 200}, 50, 53, 77},
+        {"grown, then as narrow as the minimums", {300, 130}, 50, 30, 30},
+        {"grown, then narrower than the minimums", {300, 90}, 50, 30, 30},
+        {"narrowed first, then grown", {90, 300}, 50, 86, 144},
+        {"the same twice", {250, 250}, 50, 70, 110},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Widgets ws;
+        GuiBoxSizer box(0, 10);
+        ProbeWidget* a = ws.make(50, 20);
+        ProbeWidget* b = ws.make(50, 20);
+        ProbeWidget* c = ws.make(50, 20);
+        b->setMinSize(30, -1);
+        c->setMinSize(30, 20);
+        box.add(a, 0, 0, 0);
+        box.add(b, 1, 0, 0);
+        box.add(c, 2, 0, 0);
+        for (int width : k.widths) box.setDimension(0, 0, width, 20);
+        expectRect(a, {0, 0, k.a, 20});
+        expectRect(b, {k.a + 10, 0, k.b, 20});
+        expectRect(c, {k.a + k.b + 20, 0, k.c, 20});
+        int mw = 0, mh = 0;
+        box.getMinSize(mw, mh);
+        EXPECT_EQ(mw, 50 + 30 + 30 + 20);
+    }
+}
+
+TEST(GridSizer, CellsShrinkBackToTheLargestMinimumOfTheirColumnAndRow) {
+    Widgets ws;
+    GuiGridSizer grid(2, 2, 0, 0);
+    std::vector<ProbeWidget*> items;
+    for (int i = 0; i < 4; ++i) {
+        items.push_back(ws.make(40, 20));
+        items.back()->setMinSize(10 + i, 5 + i);
+        grid.add(items.back(), 0, SizerExpand, 0);
+    }
+    grid.setDimension(0, 0, 400, 300);
+    expectRect(items[3], {200, 149, 200, 151});
+    // Column 1 needs 13 (item 3), row 1 needs 8; the odd pixels go first.
+    grid.setDimension(0, 0, 30, 20);
+    expectRect(items[0], {0, 0, 15, 9});
+    expectRect(items[3], {15, 9, 15, 11});
+    grid.setDimension(0, 0, 5, 5);  // too small: every cell at its minimum
+    expectRect(items[3], {12, 6, 13, 8});
+}

@@ -153,3 +153,38 @@ TEST_F(StatusBars, DrawsBackgroundTopLineSeparatorsAndClippedTexts) {
     probe->cacheable = false;
     EXPECT_TRUE(sameColor(pixelAt(210, 20), probe->bgColor));
 }
+
+TEST_F(StatusBars, FieldsAreItemsWithTheirTextAsValue) {
+    start(320, 240);
+    auto* bar = add(new GuiStatusBar(nullptr, 1, kBar, defaultFont));
+    bar->name = "statusbar";
+    bar->setWidths({-1, 100});
+    bar->setText("Bereit", 0);
+    bar->setText("Demo", 1);
+    const struct {
+        const char* key;
+        const char* value;  // null: no such field
+        SDL_Rect rect;
+    } cases[] = {
+        {"0", "Bereit", {0, 218, 220, 22}},
+        {"1", "Demo", {220, 218, 100, 22}},
+        {"LAST", "Demo", {220, 218, 100, 22}},
+        {"2", nullptr, {}},
+        {"-1", nullptr, {}},
+        {"", nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::string value;
+        SDL_Rect rc{};
+        EXPECT_EQ(bar->getItemValue(c.key, value), c.value != nullptr);
+        EXPECT_EQ(bar->itemRect(std::string("statusbar.") + c.key, rc), c.value != nullptr);
+        if (!c.value) continue;
+        EXPECT_EQ(value, c.value);
+        EXPECT_TRUE(SDL_RectEquals(&rc, &c.rect)) << rc.x << "," << rc.y << " " << rc.w << "x" << rc.h;
+    }
+    GuiObject* owner = nullptr;
+    SDL_Rect rc{};
+    ASSERT_TRUE(root->findItem("statusbar.1", owner, rc));
+    EXPECT_EQ(owner, bar);
+}

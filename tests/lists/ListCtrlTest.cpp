@@ -1,9 +1,12 @@
 #include "common/GuiTestFixture.h"
 #include "lists/GuiListCtrl.h"
+#include "lists/TextWidthCache.h"
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -426,4 +429,190 @@ TEST_F(ListCtrlTest, RowsAreItemsByIndexOrLast) {
     GuiObject* owner = nullptr;
     ASSERT_TRUE(root->findItem("list.LAST", owner, rc));
     EXPECT_EQ(owner, list);
+}
+
+// ---------------------------------------------------------------------------
+// Editing
+
+TEST_F(ListCtrlTest, InsertRemoveAndSetKeepTheSameItemSelected) {
+    start();
+    enum Op { Insert, Remove, Set };
+    const struct {
+        const char* what;
+        int selectedBefore;
+        Op op;
+        int index;
+        bool accepted;
+        const char* texts;  // the items afterwards, one letter each
+        int selectedAfter;
+        std::vector<int> reported;
+    } cases[] = {
+        {"insert at the front moves the selection down", 2, Insert, 0, true, "xabcde", 3, {3}},
+        {"insert before the selected item moves it", 2, Insert, 2, true, "abxcde", 3, {3}},
+        {"insert after the selected item keeps it", 2, Insert, 3, true, "abcxde", 2, {}},
+        {"insert at the end keeps it", 2, Insert, 5, true, "abcdex", 2, {}},
+        {"insert without a selection reports nothing", -1, Insert, 0, true, "xabcde", -1, {}},
+        {"remove the first item moves the selection up", 2, Remove, 0, true, "bcde", 1, {1}},
+        {"remove the selected item clears it", 2, Remove, 2, true, "abde", -1, {-1}},
+        {"remove the selected last item clears it", 4, Remove, 4, true, "abcd", -1, {-1}},
+        {"remove the selected first item clears it", 0, Remove, 0, true, "bcde", -1, {-1}},
+        {"remove after the selection keeps it", 2, Remove, 4, true, "abcd", 2, {}},
+        {"remove without a selection reports nothing", -1, Remove, 2, true, "abde", -1, {}},
+        {"set the selected item's text keeps it", 2, Set, 2, true, "abxde", 2, {}},
+        {"set the first item's text", 2, Set, 0, true, "xbcde", 2, {}},
+        {"set the last item's text", 2, Set, 4, true, "abcdx", 2, {}},
+        {"insert before the front is refused", 2, Insert, -1, false, "abcde", 2, {}},
+        {"insert past the end is refused", 2, Insert, 6, false, "abcde", 2, {}},
+        {"remove past the end is refused", 2, Remove, 5, false, "abcde", 2, {}},
+        {"remove before the front is refused", 2, Remove, -1, false, "abcde", 2, {}},
+        {"set past the end is refused", 2, Set, 5, false, "abcde", 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GuiListCtrl* list = makeList(0, 0, 150, 200, nullptr);
+        for (char letter : std::string("abcde")) list->addItem(letter, std::string(1, letter));
+        list->setSelection(c.selectedBefore);
+        std::vector<int> reported;
+        list->selectionChanged.connect([&](int index) { reported.push_back(index); });
+
+        bool accepted = false;
+        switch (c.op) {
+        case Insert: {
+            const int at = list->insertItem(c.index, 'x', "x");
+            accepted = at >= 0;
+            if (accepted) {
+                EXPECT_EQ(at, c.index);
+            }
+            break;
+        }
+        case Remove: accepted = list->removeItem(c.index); break;
+        case Set: accepted = list->setItemText(c.index, "x"); break;
+        }
+        EXPECT_EQ(accepted, c.accepted);
+        std::string texts;
+        for (const ListItem& item : list->items) texts += item.text;
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(list->selection(), c.selectedAfter);
+        EXPECT_EQ(reported, c.reported);
+        // The selected row is the one a script reads and the one drawn.
+        std::string value;
+        list->getValue(value);
+        EXPECT_EQ(value, c.selectedAfter < 0 ? "" : std::string(1, c.texts[c.selectedAfter]));
+        EXPECT_EQ(list->contentHeight(), int(texts.size()) * 20);
+    }
+}
+
+TEST_F(ListCtrlTest, SelectionIsReportedOnceWhenItChangesAndNeverForTheSameRow) {
+    start();
+    GuiListCtrl* list = makeList(10, 10, 150, 100, nullptr);
+    fill(list, 20);
+    std::vector<int> reported;
+    const auto id = list->selectionChanged.connect([&](int index) { reported.push_back(index); });
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::vector<int> expected;
+    } steps[] = {
+        {"a press on a row", [&] { click(20, 10 + 25); }, {1}},
+        {"a press on the same row", [&] { click(20, 10 + 35); }, {}},
+        {"selecting the selected row", [&] { list->setSelection(1); }, {}},
+        {"a press below the rows of the view's bar", [&] { click(10 + 145, 10 + 90); }, {}},
+        {"selecting by text", [&] { EXPECT_TRUE(list->setValue("Eintrag 7")); }, {7}},
+        {"a text no item has", [&] { EXPECT_FALSE(list->setValue("fehlt")); }, {}},
+        {"selecting out of range", [&] { list->setSelection(20); }, {-1}},
+        {"clearing a cleared selection", [&] { list->clearSelection(); }, {}},
+        {"an empty value without a selection", [&] { EXPECT_TRUE(list->setValue("")); }, {}},
+        {"selecting far below the view", [&] { list->setSelection(15); }, {15}},
+        {"an empty value", [&] { EXPECT_TRUE(list->setValue("")); }, {-1}},
+        {"selecting again", [&] { list->setSelection(3); }, {3}},
+        {"clearing the list", [&] { list->clear(); }, {-1}},
+        {"clearing the empty list", [&] { list->clear(); }, {}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        reported.clear();
+        s.act();
+        EXPECT_EQ(reported, s.expected);
+    }
+    EXPECT_TRUE(list->selectionChanged.disconnect(id));
+    fill(list, 3);
+    click(20, 15);
+    EXPECT_EQ(list->selection(), 0);
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(ListCtrlTest, WidestTextAndBarsFollowEveryEdit) {
+    start();
+    TTF_Font* font = rows20Font();
+    ASSERT_NE(font, nullptr);
+    GuiListCtrl* list = makeList(10, 10, 120, 100, font);
+    GuiListCtrl* remeasured = makeList(140, 10, 120, 100, font);
+    const auto widestOf = [font](const GuiListCtrl* l) {
+        int widest = 0;
+        for (const ListItem& item : l->items) widest = std::max(widest, measured(font, item.text));
+        return widest;
+    };
+    const std::string wide(30, 'W'), wider(40, 'W');
+    for (GuiListCtrl* l : {list, remeasured}) {
+        fill(l, 8);
+        l->insertItem(3, -1, wider);
+        l->insertItem(0, -1, wide);
+        l->addItem(-1, wider);
+    }
+    // Two of the widest: removing one keeps the width, removing both falls
+    // back to the next widest; narrowing by a new text does the same.
+    const struct {
+        const char* what;
+        std::function<void(GuiListCtrl*)> edit;
+        int widest;  // -1: the widest of the texts left
+    } edits[] = {
+        {"one of two widest removed", [](GuiListCtrl* l) { l->removeItem(4); }, measured(font, wider)},
+        {"the other widest removed", [](GuiListCtrl* l) { l->removeItem(l->itemCount() - 1); }, measured(font, wide)},
+        {"the widest narrowed by its text", [](GuiListCtrl* l) { l->setItemText(0, "kurz"); }, -1},
+        {"a short one widened", [&](GuiListCtrl* l) { l->setItemText(5, wider + "W"); }, measured(font, wider + "W")},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        e.edit(list);
+        e.edit(remeasured);
+        remeasured->updateFont();
+        EXPECT_EQ(list->contentWidth(), e.widest < 0 ? widestOf(list) : e.widest);
+        EXPECT_EQ(remeasured->contentWidth(), list->contentWidth());
+    }
+
+    // Scrolled to the far corner, then the bars go away as rows and the
+    // wide text go: the offsets come back at once, and the view shows the
+    // first row again.
+    SDL_SetModState(KMOD_LSHIFT);
+    dispatch(wheel(30, 30, -100));
+    SDL_SetModState(KMOD_NONE);
+    dispatch(wheel(30, 30, -100));
+    ASSERT_GT(list->scrollX, 0);
+    ASSERT_GT(list->scrollY, 0);
+    list->setSelection(5);
+    while (list->itemCount() > 3) list->removeItem(list->itemCount() - 1);
+    EXPECT_EQ(list->selection(), -1);
+    EXPECT_EQ(list->contentHeight(), 60);
+    EXPECT_FALSE(list->vbar.visible);
+    EXPECT_EQ(list->scrollY, 0);
+    EXPECT_EQ(list->contentWidth(), widestOf(list));
+    EXPECT_FALSE(list->hbar.visible);
+    EXPECT_EQ(list->scrollX, 0);
+    list->setSelection(2);
+    EXPECT_TRUE(sameColor(pixelAt(10 + 110, 10 + 2 * 20 + 5), kSelection));
+    list->removeItem(2);
+    EXPECT_TRUE(sameColor(pixelAt(10 + 110, 10 + 2 * 20 + 5), kBackground));
+}
+
+TEST_F(ListCtrlTest, RemovingItemsMeasuresNoText) {
+    start();
+    TTF_Font* font = rows20Font();
+    ASSERT_NE(font, nullptr);
+    GuiListCtrl* list = makeList(10, 10, 120, 100, font);
+    // Accented texts are always measured by SDL_ttf, so each measurement counts.
+    for (int i = 0; i < 2000; ++i) list->addItem(i, "Größe " + std::to_string(i % 97));
+    const uint64_t before = TextWidthCache::shared().fallbacks();
+    while (list->itemCount() > 1) list->removeItem(list->itemCount() / 2);
+    EXPECT_EQ(TextWidthCache::shared().fallbacks(), before);
+    EXPECT_EQ(list->contentWidth(), measured(font, list->items[0].text));
 }

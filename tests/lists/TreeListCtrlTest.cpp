@@ -346,3 +346,47 @@ TEST_F(TreeListCtrlTest, DrawsHeaderSelectionExpanderAndIndentation) {
     EXPECT_TRUE(sameColor(pixelAt(120, 45), kSelection));
     EXPECT_TRUE(sameColor(pixelAt(120, 65), kBackground));
 }
+
+TEST_F(TreeListCtrlTest, ShownRowsAreItemsWithTheirPathAsValue) {
+    start();
+    GuiTreeListCtrl* tree = makeTree(10, 20, 300, 100);  // rows of 20 below a header of 20
+    tree->name = "tree";
+    fillSample(tree);
+    tree->setExpanded(1, false, false);  // a/b hides deep: y moves up to position 3
+    const struct {
+        const char* item;
+        const char* value;  // null: no such item
+        int top;
+    } cases[] = {
+        {"0", "x", 40},
+        {"1", "x/a\\/b", 60},
+        {"2", "x/c\\\\d", 80},
+        {"3", "y", 100},
+        {"LAST", "y/z", 120},  // below the body: the whole row
+        {"5", nullptr, 0},
+        {"-1", nullptr, 0},
+        {"", nullptr, 0},
+        {"last", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        std::string value;
+        SDL_Rect rc{};
+        EXPECT_EQ(tree->getItemValue(c.item, value), c.value != nullptr);
+        EXPECT_EQ(tree->itemRect(std::string("tree.") + c.item, rc), c.value != nullptr);
+        if (!c.value) continue;
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(rc.x, 10);
+        EXPECT_EQ(rc.y, c.top);
+        EXPECT_EQ(rc.h, 20);
+    }
+    // A click where the automation driver aims selects that row.
+    GuiObject* owner = nullptr;
+    SDL_Rect rc{};
+    ASSERT_TRUE(root->findItem("tree.3", owner, rc));
+    EXPECT_EQ(owner, tree);
+    click(rc.x + rc.w / 2, rc.y + rc.h / 2);
+    std::string value;
+    tree->getValue(value);
+    EXPECT_EQ(value, "y");
+}

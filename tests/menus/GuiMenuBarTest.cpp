@@ -284,3 +284,39 @@ TEST_F(GuiMenuBarTest, TeardownWithADropDownOpenFreesEachMenuOnce) {
 }
 
 }  // namespace
+
+TEST_F(GuiMenuBarTest, TitlesAreItemsByIndexOrMenuNameWithTheirShownText) {
+    bar->name = "menubar";
+    const struct {
+        const char* key;
+        const char* value;  // null: no such title
+        int title;
+    } cases[] = {
+        {"0", "Datei", 0},  {"edit", "Bearbeiten", 1}, {"LAST", "Hilfe", 2}, {"2", "Hilfe", 2},
+        {"3", nullptr, 0},  {"Datei", nullptr, 0},     {"", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::string value;
+        SDL_Rect rc{};
+        EXPECT_EQ(bar->getItemValue(c.key, value), c.value != nullptr);
+        EXPECT_EQ(bar->itemRect(std::string("menubar.") + c.key, rc), c.value != nullptr);
+        if (!c.value) continue;
+        EXPECT_EQ(value, c.value);
+        const GuiMenuBar::Title& t = bar->titles[size_t(c.title)];
+        EXPECT_EQ(rc.x, t.offset);
+        EXPECT_EQ(rc.w, t.width);
+    }
+    // The menu's own name still reaches its title, and a click there opens it.
+    SDL_Rect byName{}, byIndex{};
+    ASSERT_TRUE(bar->itemRect("edit", byName));
+    ASSERT_TRUE(bar->itemRect("menubar.1", byIndex));
+    EXPECT_TRUE(SDL_RectEquals(&byName, &byIndex));
+    GuiObject* owner = nullptr;
+    SDL_Rect rc{};
+    ASSERT_TRUE(root->findItem("menubar.1", owner, rc));
+    EXPECT_EQ(owner, bar);
+    click(rc.x + rc.w / 2, rc.y + rc.h / 2);
+    EXPECT_EQ(bar->openIndex, 1);
+    EXPECT_TRUE(isChild(edit));
+}
