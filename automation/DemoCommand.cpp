@@ -427,6 +427,28 @@ constexpr DemoCommand kCommands[] = {
      },
      .proceed = nullptr},
 
+    // values: x, y (the new width and height of the target window).
+    {.word = "window_size", .minArgs = 2, .maxArgs = 2,
+     .check = [](const Args& args, Values& values, std::string& message) {
+         long w = 0, h = 0;
+         if (!DemoScriptParser::parseInteger(args[0], w) || !DemoScriptParser::parseInteger(args[1], h) || w < 1 ||
+             h < 1 || w > 8192 || h > 8192) {
+             message = "ungültige Fenstergröße (1 bis 8192)";
+             return false;
+         }
+         values.x = static_cast<int>(w);
+         values.y = static_cast<int>(h);
+         return true;
+     },
+     .start = [](DemoStepRunner& run, const DemoStep& step, std::string& message) {
+         AppWindow* aw = run.pointer.target();
+         if (!aw) return noWindow(message);
+         // The loop sees the new size before the next step and lays out.
+         SDL_SetWindowSize(aw->window, step.values.x, step.values.y);
+         return Outcome::Done;
+     },
+     .proceed = nullptr},
+
     {.word = "finish", .minArgs = 0, .maxArgs = 0,
      .check = noCheck,
      .start = [](DemoStepRunner& run, const DemoStep&, std::string&) {

@@ -1,8 +1,10 @@
 #include "automation/DemoDriver.h"
 
 #include "automation/DemoScriptParser.h"
+#include "core/GuiApplication.h"
 #include "core/GuiEngine.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -100,4 +102,19 @@ bool DemoDriver::overlayArea(AppWindow* window, SDL_Rect& out) {
 void DemoDriver::drawOverlay(AppWindow* window, SDL_Renderer* r) {
     if (runner.runState != Running || !window || !r) return;
     overlay.draw(window, r, pointer, runner.lastTick);
+}
+
+int DemoDriver::runApplication(GuiApplication& app) {
+    DemoDriver driver(&app);
+    if (const char* script = std::getenv("GUI_DEMO_SCRIPT"); script && !driver.loadScript(script)) {
+        SDL_Log("Fehler in %s", driver.error.c_str());
+        return 1;
+    }
+    if (!driver.startRecording()) {
+        SDL_Log("Fehler in %s", driver.error.c_str());
+        return 1;
+    }
+    if (driver.wanted()) app.automation = &driver;
+    app.run();
+    return driver.exitStatus();
 }

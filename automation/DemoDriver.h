@@ -32,6 +32,8 @@ class GuiEngine;
 // pointer (DemoPointer), the control lookup (DemoControlLocator), the trace
 // and scene files (DemoTrace), the overlay (DemoOverlay), and the recorder
 // that writes a person's input as a script (DemoRecorder).
+class GuiApplication;
+
 class DemoDriver : public AutomationHook {
 public:
     // The run's states (Idle, Running, Finished, Failed, Interrupted) are
@@ -65,6 +67,11 @@ public:
     // failed run and when the program ended before the script did (quit
     // during the run, a start gate that never opened).
     int exitStatus() const;
+    // What a program's main does to be scriptable: plays the script named by
+    // GUI_DEMO_SCRIPT and records into GUI_DEMO_RECORD when they are set,
+    // runs the application's loop and returns the exit status (1 when the
+    // script could not be read, with the reason logged).
+    static int runApplication(GuiApplication& app);
 
     // --- engine side -------------------------------------------------------
     // Without a script there is nothing to play: the run counts as finished,

@@ -30,6 +30,7 @@ struct DemoStep {
         Capture,
         ExpectImage,
         ExpectWidgetImage,
+        WindowSize,
         Finish,
     };
 

@@ -9,6 +9,12 @@
 
 void GuiApplication::setTraceOutput(bool on) { TraceOutput::setEnabled(on); }
 
+GuiWindow* GuiApplication::openMainWindow(const std::string& title, int w, int h, uint32_t sdlWindowFlags,
+                                          SDL_Color background) {
+    mainWindow = createWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, sdlWindowFlags, background);
+    return mainWindow ? mainWindow->root : nullptr;
+}
+
 void GuiApplication::onInput(AppWindow*, GuiEvent&) {}
 
 void GuiApplication::onCommand(AppWindow*, GuiEvent&) {}

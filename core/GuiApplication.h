@@ -31,6 +31,9 @@ public:
     // ...; see core/TraceOutput.h) on or off for the whole program. Off
     // unless a program asks.
     static void setTraceOutput(bool on);
+    // Opens the program's main window centred on the screen, stores it as
+    // `mainWindow` and returns its root (null when no window could be made).
+    GuiWindow* openMainWindow(const std::string& title, int w, int h, uint32_t sdlWindowFlags, SDL_Color background);
 
     void renderWindow(AppWindow* w) final;
     void handleEvent(AppWindow* w, GuiEvent& ev) final;

@@ -2,7 +2,8 @@
 # Installs the toolkit from build/ into a temporary prefix and builds the
 # hello example against the installed files only, once through CMake's
 # find_package and once through pkg-config; both programs then run headless
-# through their script. Run after scripts/test.sh.
+# through their script. The to-do example is built the same way and plays
+# its scripts. Run after scripts/test.sh.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -42,6 +43,12 @@ for program in "$tmp/with-cmake/hello" "$tmp/hello-pc"; do
     echo "installed hello failed: $program"; cat "$tmp/out.txt"; exit 1; }
   if grep -q "Schriftart" "$tmp/out.txt"; then echo "installed hello found no font"; cat "$tmp/out.txt"; exit 1; fi
 done
+# The to-do example on the installed package, through its scripts.
+cmake -S examples/todo -B "$tmp/todo" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$tmp/todo" -j "$(nproc)" >/dev/null
+for script in examples/todo/*.demo; do
+  sh tests/smoke/run-script.sh "$tmp/todo/todo" "$tmp/run" "$root/$script" || { echo "installed todo failed: $script"; exit 1; }
+done
 # Another project that takes the source tree in with add_subdirectory gets
 # the library alone: no tests, benchmarks, demo or examples.
 mkdir "$tmp/outer"
@@ -51,10 +58,10 @@ project(outer LANGUAGES C CXX)
 add_subdirectory("$root" tarvexkit)
 add_executable(app "$root/examples/hello/hello.cpp")
 target_link_libraries(app PRIVATE tarvexkit::tarvexkit)
-if(TARGET tarvexkit-demo OR TARGET tests_core OR TARGET ListCtrlBench OR TARGET hello)
+if(TARGET tarvexkit-demo OR TARGET tests_core OR TARGET ListCtrlBench OR TARGET hello OR TARGET todo)
   message(FATAL_ERROR "a subproject must build the library only")
 endif()
 EOF_OUTER
 cmake -S "$tmp/outer" -B "$tmp/outer/build" >/dev/null
 
-echo "installed package works with find_package and with pkg-config; add_subdirectory configures"
+echo "installed package works with find_package and with pkg-config (hello, todo); add_subdirectory configures"
