@@ -48,6 +48,7 @@ public:
     bool getValue(std::string& out) override;
     bool setValue(const std::string& value) override;
     bool reportsChanges() override { return true; }
+    bool acceptsFocus() override { return true; }
     bool isCacheable() override;
     const char* className() override;
     void tick(uint32_t nowMs) override;

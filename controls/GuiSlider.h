@@ -48,6 +48,7 @@ public:
     // reports nothing.
     bool setValue(const std::string& text) override;
     bool reportsChanges() override { return true; }
+    bool acceptsFocus() override { return true; }
     bool isCacheable() override;
     const char* className() override;
     void draw(SDL_Renderer* r) override;

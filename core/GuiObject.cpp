@@ -55,6 +55,8 @@ bool GuiObject::isCacheable() { return false; }
 
 bool GuiObject::reportsChanges() { return false; }
 
+bool GuiObject::acceptsFocus() { return false; }
+
 void GuiObject::prepareDraw() {}
 
 const char* GuiObject::className() { return "GuiObject"; }

@@ -56,6 +56,9 @@ public:
     // where something changed. A widget that says false is drawn again
     // every frame (its picture, when cached, copied again).
     virtual bool reportsChanges();
+    // True for widgets that take the keyboard (fields, buttons, lists, ...):
+    // Tab reaches them in a window that moves focus with Tab.
+    virtual bool acceptsFocus();
     // Once per frame, after the program's frame hook and before the window
     // looks for what changed: the last moment to report damage for the
     // frame (a widget that finds its changes by looking, as a picture a

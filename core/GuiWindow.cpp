@@ -167,6 +167,7 @@ void GuiWindow::routeEvent(GuiEvent& ev) {
         }
     }
 
+    if (moveFocusByTab(e)) return;
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN: handleButtonDown(ev); break;
     case SDL_MOUSEBUTTONUP:
@@ -177,6 +178,35 @@ void GuiWindow::routeEvent(GuiEvent& ev) {
     case SDL_WINDOWEVENT: handleWindowEvent(ev); break;
     default: deliver(focus, ev); break;
     }
+}
+
+namespace {
+
+// Every widget that accepts focus, in the order of the children lists.
+void collectFocusable(const std::vector<GuiObject*>& list, std::vector<GuiObject*>& out) {
+    for (GuiObject* o : list) {
+        if (o->acceptsFocus()) out.push_back(o);
+        if (auto* holder = dynamic_cast<ChildRouter*>(o)) collectFocusable(holder->children, out);
+    }
+}
+
+}  // namespace
+
+bool GuiWindow::moveFocusByTab(const SDL_Event& e) {
+    if (!tabMovesFocus || e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_TAB) return false;
+    if (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return false;
+    std::vector<GuiObject*> order;
+    collectFocusable(children, order);
+    if (order.empty()) return true;
+    const bool back = e.key.keysym.mod & KMOD_SHIFT;
+    const auto at = std::find(order.begin(), order.end(), focus);
+    size_t next = 0;
+    if (at == order.end())
+        next = back ? order.size() - 1 : 0;
+    else
+        next = (size_t(at - order.begin()) + (back ? order.size() - 1 : 1)) % order.size();
+    setFocus(order[next]);
+    return true;
 }
 
 void GuiWindow::handleButtonDown(GuiEvent& ev) {

@@ -42,6 +42,12 @@ public:
     DamageRegion damage;
     WindowPicture picture;
     uint64_t presents = 0;  // frames put on the screen
+    // Tab and Shift+Tab move the keyboard focus to the next or previous
+    // widget that accepts it, in the order they were added (containers'
+    // children in theirs). Off by default: Tab then reaches the focused
+    // widget (a text field types it). The dialogs opened with a callback
+    // switch it on.
+    bool tabMovesFocus = false;
     GuiSizer* sizer = nullptr;  // owned; null: the program places the children
 
     GuiObject* findByName(const std::string& name) override;
@@ -123,6 +129,8 @@ public:
 
 private:
     void routeEvent(GuiEvent& ev);
+    // Tab or Shift+Tab in a window that moves focus with it; true when used.
+    bool moveFocusByTab(const SDL_Event& e);
     void handleButtonDown(GuiEvent& ev);
     void handlePopupMotion(GuiEvent& ev, int mx, int my);
     void handleMotion(GuiEvent& ev, int mx, int my);

@@ -57,6 +57,7 @@ GuiColorPickerDialog* GuiColorPickerDialog::show(SDL_Color initial, const std::s
 GuiColorPickerDialog* GuiColorPickerDialog::show(SDL_Color initial, std::function<void(SDL_Color)> chosen,
                                                  const std::string& title) {
     GuiColorPickerDialog* dialog = show(initial, title);
+    if (dialog) dialog->tabMovesFocus = true;
     if (dialog && chosen) dialog->whenAccepted([dialog, chosen] { chosen(dialog->colour); });
     return dialog;
 }

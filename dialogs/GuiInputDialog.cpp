@@ -19,6 +19,7 @@ GuiInputDialog* GuiInputDialog::show(const std::string& prompt, const std::strin
                                      const std::string& initialText, uint32_t style,
                                      std::function<void(const std::string& text)> entered) {
     GuiInputDialog* dialog = show(prompt, title, initialText, style);
+    if (dialog) dialog->tabMovesFocus = true;
     if (dialog && entered) dialog->whenAccepted([dialog, entered] { entered(dialog->text()); });
     return dialog;
 }

@@ -216,6 +216,7 @@ GuiMessageBoxDialog::Layout GuiMessageBoxDialog::computeLayout(const std::string
 GuiMessageBoxDialog* GuiMessageBoxDialog::show(const std::string& text, const std::string& title, uint32_t style,
                                                std::function<void(int result)> answered) {
     GuiMessageBoxDialog* box = show(text, title, style | StyleCentred, -1, -1);
+    if (box) box->tabMovesFocus = true;
     if (box && answered) box->closed.connect([answered](int result) { answered(result); });
     return box;
 }

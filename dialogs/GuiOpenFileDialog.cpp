@@ -27,6 +27,7 @@ GuiOpenFileDialog* GuiOpenFileDialog::show(const std::string& startDirectory,
                                            std::function<void(const std::string& path)> chosen,
                                            const std::vector<std::string>& filters, const std::string& title) {
     GuiOpenFileDialog* dialog = show(startDirectory, filters, title);
+    if (dialog) dialog->tabMovesFocus = true;
     if (dialog && chosen) dialog->whenAccepted([dialog, chosen] { chosen(dialog->getSelectedPath()); });
     return dialog;
 }

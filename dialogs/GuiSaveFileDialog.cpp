@@ -30,6 +30,7 @@ GuiSaveFileDialog* GuiSaveFileDialog::show(const std::string& startDirectory, co
                                            std::function<void(const std::string& path)> chosen,
                                            const std::vector<std::string>& filters, const std::string& title) {
     GuiSaveFileDialog* dialog = show(startDirectory, defaultFileName, filters, title);
+    if (dialog) dialog->tabMovesFocus = true;
     if (dialog && chosen) dialog->whenAccepted([dialog, chosen] { chosen(dialog->getSelectedPath()); });
     return dialog;
 }

@@ -112,6 +112,7 @@ public:
     // the new value, when the grid posts its command.
     Signal<const std::string&, const std::string&> valueChanged;
     bool reportsChanges() override { return true; }
+    bool acceptsFocus() override { return true; }
     const char* className() override;
     void draw(SDL_Renderer* r) override;
     void handleEvent(GuiEvent& ev) override;

@@ -88,6 +88,7 @@ public:
     bool getItemValue(const std::string& item, std::string& out) override;
     bool isScrollable() override;
     bool reportsChanges() override { return true; }
+    bool acceptsFocus() override { return true; }
     bool isCacheable() override;
     const char* className() override;
     void tick(uint32_t nowMs) override;

@@ -114,3 +114,14 @@ TEST_F(OneCallDialogs, ADialogWindowNobodyMadeModalStillAnswersItsButtons) {
     frames(2);
     EXPECT_EQ(engine->findWindow(id), nullptr);
 }
+
+TEST_F(OneCallDialogs, TabMovesThroughADialogOpenedWithACallback) {
+    GuiInputDialog* dialog = GuiInputDialog::show("Name?", "Eingabe", "Anna", 0, [](const std::string&) {});
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->focus, dialog->textField);
+    press(SDLK_TAB);
+    EXPECT_NE(dialog->focus, dialog->textField);
+    EXPECT_EQ(dialog->textField->getText(), "Anna") << "no tab typed into the field";
+    press(SDLK_ESCAPE);
+    frames(2);
+}
