@@ -116,15 +116,18 @@ void GuiCairoPanel::tick(uint32_t nowMs) {
     preparedThisFrame = false;
 }
 
-void GuiCairoPanel::prepareDraw() {
-    SDL_Renderer* r = renderer();
-    if (!r) return;
+bool GuiCairoPanel::streamFor(SDL_Renderer* r) {
+    if (!r) return false;
     if (stream && streamRenderer != r) {
         SDL_DestroyTexture(stream);  // made for another renderer: useless here
         stream = nullptr;
     }
     if (!stream) createStream(r);
-    if (!stream) return;
+    return stream != nullptr;
+}
+
+void GuiCairoPanel::prepareDraw() {
+    if (!streamFor(renderer())) return;
     preparedThisFrame = true;
     const SDL_Rect changed = uploadIfDue(ticked ? frameTime : SDL_GetTicks());
     if (changed.w > 0) invalidateArea(changed);
@@ -172,13 +175,7 @@ SDL_Rect GuiCairoPanel::uploadIfDue(uint32_t now) {
 }
 
 void GuiCairoPanel::draw(SDL_Renderer* r) {
-    if (!r) return;
-    if (stream && streamRenderer != r) {
-        SDL_DestroyTexture(stream);  // made for another renderer: useless here
-        stream = nullptr;
-    }
-    if (!stream) createStream(r);
-    if (!stream) return;
+    if (!streamFor(r)) return;
     // Drawn outside a window's frame (or before its first one): the upload
     // happens here.
     if (!preparedThisFrame) uploadIfDue(ticked ? frameTime : SDL_GetTicks());

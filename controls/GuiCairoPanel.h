@@ -74,6 +74,8 @@ public:
 private:
     void release();
     void createStream(SDL_Renderer* r);
+    // A stream texture of the renderer's, made when missing; false when none.
+    bool streamFor(SDL_Renderer* r);
     // Uploads when the rules allow it at the time; the part of the panel
     // that changed, in window coordinates, or an empty rectangle.
     SDL_Rect uploadIfDue(uint32_t now);
