@@ -42,6 +42,8 @@ for program in "$tmp/with-cmake/hello" "$tmp/hello-pc"; do
      GUI_DEMO_SCRIPT="$root/examples/hello/hello.demo" timeout 60 "$program" >"$tmp/out.txt" 2>&1) || {
     echo "installed hello failed: $program"; cat "$tmp/out.txt"; exit 1; }
   if grep -q "Schriftart" "$tmp/out.txt"; then echo "installed hello found no font"; cat "$tmp/out.txt"; exit 1; fi
+  # The library prints nothing of its own; only the demo switches its lines on.
+  if grep -q "BUTTON DOWN" "$tmp/out.txt"; then echo "hello printed the demo's lines"; cat "$tmp/out.txt"; exit 1; fi
 done
 # The to-do example on the installed package, through its scripts.
 cmake -S examples/todo -B "$tmp/todo" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
