@@ -79,17 +79,12 @@ void GuiObject::mouseLeave() {}
 void GuiObject::focusLost() {}
 void GuiObject::layout() {}
 
-void GuiObject::invalidate() {
-    dirty = true;
-    // The window caches its direct children: whatever a widget inside one
-    // shows is part of that child's picture, so the child is drawn again.
-    for (GuiObject* up = parent; up && up->parent; up = up->parent) up->dirty = true;
-    if (window) window->damageRect(visibleRect());
-    GuiEngine::requestRedraw();
-}
+void GuiObject::invalidate() { invalidateArea(rect()); }
 
 void GuiObject::invalidateArea(const SDL_Rect& area) {
     dirty = true;
+    // The window caches its direct children: whatever a widget inside one
+    // shows is part of that child's picture, so the child is drawn again.
     for (GuiObject* up = parent; up && up->parent; up = up->parent) up->dirty = true;
     const SDL_Rect shown = visibleRect();
     SDL_Rect part;
