@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "core/TextAtlas.h"
 #include "core/TextImageCache.h"
 
 #include <libintl.h>
@@ -110,6 +111,7 @@ void EngineFonts::open() {
 void EngineFonts::close() {
     if (defaultFont) {
         TextImageCache::forgetFont(defaultFont);
+        TextAtlas::forgetFont(defaultFont);
         TTF_CloseFont(defaultFont);
     }
     defaultFont = nullptr;

@@ -34,3 +34,14 @@ bool FontIdentity::matches(TTF_Font* f) const {
            fixedWidth == TTF_FontFaceIsFixedWidth(f) && faces == TTF_FontFaces(f) &&
            family == orEmpty(TTF_FontFaceFamilyName(f)) && styleName == orEmpty(TTF_FontFaceStyleName(f));
 }
+
+bool FontIdentity::stillKnown(std::unordered_map<TTF_Font*, FontIdentity>& known, TTF_Font* font) {
+    auto found = known.find(font);
+    if (found == known.end()) {
+        known.emplace(font, of(font));
+        return true;
+    }
+    if (found->second.matches(font)) return true;
+    found->second = of(font);
+    return false;
+}

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <string>
+#include <unordered_map>
 
 // What tells a font apart from another one that may later be opened at the
 // same address: the address and the metrics and names a different font or a
@@ -18,4 +19,10 @@ struct FontIdentity {
     static FontIdentity of(TTF_Font* font);
     // Whether the font (at this address now) is still the one described.
     bool matches(TTF_Font* f) const;
+    // Whether what a cache kept for the font may still be used: true when
+    // the font at this address is the one `known` records (recorded now if
+    // new); false when another font, or this one at a new size or style,
+    // took the address: the record is renewed and the caller drops what it
+    // kept for the old one.
+    static bool stillKnown(std::unordered_map<TTF_Font*, FontIdentity>& known, TTF_Font* font);
 };

@@ -5,6 +5,7 @@
 #include "core/GuiDialog.h"
 #include "core/GuiWindow.h"
 #include "core/IEditable.h"
+#include "core/TextAtlas.h"
 #include "core/TextImageCache.h"
 #include "core/TextureGraveyard.h"
 
@@ -143,6 +144,7 @@ void GuiEngine::runFrame() {
         }
         renderWindow(aw);
         TextImageCache::advance(aw->renderer);
+        TextAtlas::advance(aw->renderer);
         TextureGraveyard::advance(aw->renderer);
     }
 
@@ -151,6 +153,7 @@ void GuiEngine::runFrame() {
 
 void GuiEngine::endRun() {
     TextImageCache::releaseAll();
+    TextAtlas::releaseAll();
     TextureGraveyard::releaseAll();
     SDL_StopTextInput();
 }

@@ -1,6 +1,7 @@
 #include "core/TextImageCache.h"
 
 #include "core/FontIdentity.h"
+#include "core/TextKey.h"
 #include "core/TextureGraveyard.h"
 
 #include <cstdint>
@@ -11,46 +12,8 @@
 
 namespace {
 
-// What makes two pictures of a line the same; the font is checked against
-// its identity before any of its pictures is used. Lookups go by a view of
-// the text, so asking for a kept picture copies nothing.
-struct KeyView {
-    TTF_Font* font;
-    uint32_t colour;
-    std::string_view text;
-};
-
-struct Key {
-    TTF_Font* font = nullptr;
-    uint32_t colour = 0;
-    std::string text;
-    KeyView view() const { return {font, colour, text}; }
-};
-
-struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(const KeyView& k) const {
-        size_t h = std::hash<std::string_view>()(k.text);
-        auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-        mix(std::hash<const void*>()(k.font));
-        mix(size_t(k.colour));
-        return h;
-    }
-    size_t operator()(const Key& k) const { return (*this)(k.view()); }
-};
-
-struct KeyEqual {
-    using is_transparent = void;
-    static bool same(const KeyView& a, const KeyView& b) {
-        return a.font == b.font && a.colour == b.colour && a.text == b.text;
-    }
-    bool operator()(const Key& a, const Key& b) const { return same(a.view(), b.view()); }
-    bool operator()(const KeyView& a, const Key& b) const { return same(a, b.view()); }
-    bool operator()(const Key& a, const KeyView& b) const { return same(a.view(), b); }
-};
-
 struct Entry {
-    Key key;
+    TextKey key;
     TextImage image;
     uint64_t lastFrame = 0;
 };
@@ -58,7 +21,7 @@ struct Entry {
 // Most recently asked for at the front.
 struct RendererCache {
     std::list<Entry> entries;
-    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash, KeyEqual> index;
+    std::unordered_map<TextKey, std::list<Entry>::iterator, TextKey::Hash, TextKey::Equal> index;
     std::unordered_map<TTF_Font*, FontIdentity> fonts;
     uint64_t frame = 0;
 };
@@ -69,10 +32,6 @@ std::unordered_map<SDL_Renderer*, RendererCache>& caches() {
     return *map;
 }
 
-uint32_t packColour(SDL_Color c) {
-    return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | uint32_t(c.a);
-}
-
 // Removes the entry, handing its texture to the graveyard.
 void giveUp(SDL_Renderer* renderer, RendererCache& cache, std::list<Entry>::iterator it) {
     TextureGraveyard::retire(renderer, it->image.texture);
@@ -80,13 +39,12 @@ void giveUp(SDL_Renderer* renderer, RendererCache& cache, std::list<Entry>::iter
     cache.entries.erase(it);
 }
 
-void dropFont(SDL_Renderer* renderer, RendererCache& cache, TTF_Font* font) {
+void dropEntriesOf(SDL_Renderer* renderer, RendererCache& cache, TTF_Font* font) {
     for (auto it = cache.entries.begin(); it != cache.entries.end();) {
         auto next = std::next(it);
         if (it->key.font == font) giveUp(renderer, cache, it);
         it = next;
     }
-    cache.fonts.erase(font);
 }
 
 }  // namespace
@@ -94,16 +52,9 @@ void dropFont(SDL_Renderer* renderer, RendererCache& cache, TTF_Font* font) {
 TextImage TextImageCache::get(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, SDL_Color colour) {
     if (!renderer || !font || text.empty()) return {};
     RendererCache& cache = caches()[renderer];
-    // Another font at the address of one closed earlier, or the same font
-    // at a new size or style: its old pictures are of no use.
-    auto known = cache.fonts.find(font);
-    if (known != cache.fonts.end() && !known->second.matches(font)) {
-        dropFont(renderer, cache, font);
-        known = cache.fonts.end();
-    }
-    if (known == cache.fonts.end()) cache.fonts.emplace(font, FontIdentity::of(font));
+    if (!FontIdentity::stillKnown(cache.fonts, font)) dropEntriesOf(renderer, cache, font);
 
-    const KeyView wanted{font, packColour(colour), text};
+    const TextKeyView wanted{font, TextKeyView::pack(colour), text};
     if (auto found = cache.index.find(wanted); found != cache.index.end()) {
         cache.entries.splice(cache.entries.begin(), cache.entries, found->second);
         found->second->lastFrame = cache.frame;
@@ -112,7 +63,7 @@ TextImage TextImageCache::get(SDL_Renderer* renderer, TTF_Font* font, const std:
 
     TextImage image = renderText(renderer, font, text, colour);
     if (!image) return {};
-    cache.entries.push_front(Entry{Key{font, wanted.colour, text}, image, cache.frame});
+    cache.entries.push_front(Entry{TextKey{font, wanted.colour, text}, image, cache.frame});
     cache.index.emplace(cache.entries.front().key, cache.entries.begin());
     while (cache.entries.size() > Capacity) giveUp(renderer, cache, std::prev(cache.entries.end()));
     return image;
@@ -129,7 +80,10 @@ void TextImageCache::advance(SDL_Renderer* renderer) {
 }
 
 void TextImageCache::forgetFont(TTF_Font* font) {
-    for (auto& [renderer, cache] : caches()) dropFont(renderer, cache, font);
+    for (auto& [renderer, cache] : caches()) {
+        dropEntriesOf(renderer, cache, font);
+        cache.fonts.erase(font);
+    }
 }
 
 void TextImageCache::release(SDL_Renderer* renderer) {

@@ -2,6 +2,7 @@
 
 #include "core/AppWindow.h"
 #include "core/GuiWindow.h"
+#include "core/TextAtlas.h"
 #include "core/TextImageCache.h"
 #include "core/TextureGraveyard.h"
 
@@ -131,6 +132,7 @@ void WindowRegistry::close(AppWindow* aw) {
     aw->root = nullptr;
 
     TextImageCache::release(aw->renderer);
+    TextAtlas::release(aw->renderer);
     TextureGraveyard::release(aw->renderer);
     for (RendererReleaseHook hook : rendererReleaseHooks()) hook(aw->renderer);
 

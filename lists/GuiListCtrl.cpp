@@ -5,7 +5,7 @@
 #include "core/ItemIndex.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
-#include "core/TextImageCache.h"
+#include "core/TextAtlas.h"
 #include "lists/TextWidthCache.h"
 
 #include <algorithm>
@@ -292,10 +292,8 @@ void GuiListCtrl::drawRows(SDL_Renderer* r) {
 
         const std::string& text = items[size_t(row)].text;
         if (text.empty()) continue;
-        TextImage image = cachedText(r, font, text, isSelected ? selectedTextColour : textColour);
-        if (!image) continue;
-        const SDL_Rect dst{x + 4 - scrollX, top + (rowHeight - image.h) / 2, image.w, image.h};
-        SDL_RenderCopy(r, image.texture, nullptr, &dst);
+        const AtlasText line = TextAtlas::get(r, font, text, isSelected ? selectedTextColour : textColour);
+        line.draw(r, x + 4 - scrollX, top + (rowHeight - line.source.h) / 2);
     }
 }
 
