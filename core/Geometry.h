@@ -21,4 +21,10 @@ struct Geometry {
     static constexpr bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
         return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
     }
+    // Whether `inner` lies wholly inside `outer` (an empty inner anywhere).
+    static constexpr bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+        if (inner.w <= 0 || inner.h <= 0) return true;
+        return inner.x >= outer.x && inner.y >= outer.y && int64_t(inner.x) + inner.w <= int64_t(outer.x) + outer.w &&
+               int64_t(inner.y) + inner.h <= int64_t(outer.y) + outer.h;
+    }
 };

@@ -57,6 +57,8 @@ bool GuiObject::reportsChanges() { return false; }
 
 bool GuiObject::acceptsFocus() { return false; }
 
+bool GuiObject::isOpaque() { return false; }
+
 void GuiObject::prepareDraw() {}
 
 const char* GuiObject::className() { return "GuiObject"; }

@@ -56,6 +56,10 @@ public:
     // where something changed. A widget that says false is drawn again
     // every frame (its picture, when cached, copied again).
     virtual bool reportsChanges();
+    // True when draw paints every pixel of the widget's rectangle opaquely,
+    // so nothing drawn before it shows through there: the window then skips
+    // what lies wholly beneath it. False by default.
+    virtual bool isOpaque();
     // True for widgets that take the keyboard (fields, buttons, lists, ...):
     // Tab reaches them in a window that moves focus with Tab.
     virtual bool acceptsFocus();

@@ -601,10 +601,23 @@ void GuiWindow::collectDamage() {
 
 void GuiWindow::drawArea(SDL_Renderer* r, const SDL_Rect& area, bool caching) {
     SDL_RenderSetClipRect(r, &area);
-    Palette::setDrawColour(r, bgColor);
-    Painter::fillTarget(r);
+    // An opaque child holding the whole area hides the background and every
+    // child before it there (a scrolled list is most of what changes).
+    size_t first = children.size();
+    while (first > 0) {
+        GuiObject* child = children[first - 1];
+        const SDL_Rect rc = child->rect();
+        if (child->isOpaque() && Geometry::contains(rc, area)) break;
+        --first;
+    }
+    if (first == 0) {
+        Palette::setDrawColour(r, bgColor);
+        Painter::fillTarget(r);
+    } else {
+        --first;
+    }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    for (size_t i = 0; i < children.size(); ++i) {
+    for (size_t i = first; i < children.size(); ++i) {
         GuiObject* child = children[i];
         const SDL_Rect rc = child->rect();
         if (!SDL_HasIntersection(&rc, &area)) continue;
