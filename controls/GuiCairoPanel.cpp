@@ -82,7 +82,9 @@ bool GuiCairoPanel::uploadDue(uint32_t nowMs) const {
 
 void GuiCairoPanel::markDirty() {
     pictureDirty = true;
-    invalidate();
+    // Only what the upload finds changed is damaged (prepareDraw); the
+    // frame that does it is asked for here.
+    GuiEngine::requestRedraw();
 }
 
 void GuiCairoPanel::setStretch(bool horizontally, bool vertically) {

@@ -58,6 +58,8 @@ public:
     void followWindowResize(SDL_Renderer* r, int oldW, int oldH, int newW, int newH) override;
     // What changed is found at every upload (prepareDraw).
     bool reportsChanges() override { return true; }
+    // The picture is copied without blending once there is a texture for it.
+    bool isOpaque() override { return stream && streamRenderer == renderer(); }
     // The frame's upload, when one is due: the part of the buffer that
     // differs from the texture goes up and is drawn again. O(buffer) to
     // compare, O(changed part) to send.

@@ -39,6 +39,7 @@ public:
     bool getValue(std::string& out) override;
     bool setValue(const std::string& text) override;
     bool reportsChanges() override { return true; }
+    bool isOpaque() override { return bgColor.a == 255; }
     bool isCacheable() override;
     const char* className() override;
     void draw(SDL_Renderer* r) override;

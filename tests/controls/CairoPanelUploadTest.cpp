@@ -76,3 +76,25 @@ TEST_F(CairoUploads, AChangeInOneCornerDrawsOnlyThatCornerAgain) {
     ASSERT_TRUE(root->picture.read(win->renderer, shown));
     EXPECT_EQ(shown[size_t(Y + 2) * 200 + X + 2] | 0xFF, 0x0000FFFFu);
 }
+
+TEST_F(CairoUploads, AChangeMarkedDirtyDrawsOnlyWhatChangedAgain) {
+    start(200, 150);
+    auto* p = add(new GuiCairoPanel(nullptr, -1, X, Y, W, H, SDL_Color{255, 255, 255, 255}, win->renderer));
+    p->setUploadOnlyWhenDirty(true);
+    // Lies on the panel's far corner: drawn again whenever the whole panel is.
+    auto* onTop = add(new Neighbour(X + W - 20, Y + H - 20, 20, 20));
+    cairo_set_source_rgb(p->context(), 1, 1, 1);
+    cairo_paint(p->context());
+    p->markDirty();
+    frames(3);
+    const int draws = onTop->draws;
+    cairo_set_source_rgb(p->context(), 0, 0, 1);
+    cairo_rectangle(p->context(), 0, 0, 5, 5);
+    cairo_fill(p->context());
+    p->markDirty();
+    frames(1);
+    EXPECT_EQ(onTop->draws, draws) << "only the top left corner changed";
+    std::vector<uint32_t> shown;
+    ASSERT_TRUE(root->picture.read(win->renderer, shown));
+    EXPECT_EQ(shown[size_t(Y + 2) * 200 + X + 2] | 0xFF, 0x0000FFFFu);
+}
