@@ -64,6 +64,7 @@ private:
     std::vector<int> indices;
 };
 
+// The layout's settings: the control's place, width, face and style.
 TextLayout::Options layoutOptions(const GuiTextCtrl& c) {
     TextLayout::Options o;
     o.x = c.x;
@@ -75,6 +76,7 @@ TextLayout::Options layoutOptions(const GuiTextCtrl& c) {
     return o;
 }
 
+// The caret at the cursor; at the pen start while there is nothing laid out.
 Caret caretPoint(const GuiTextCtrl& c) {
     if (c.glyphs.empty()) return {c.x + GuiTextCtrl::Margin, c.y + GuiTextCtrl::Margin + c.ascent()};
     return c.textLayout.caretAt(c.cursorIndex);
