@@ -3,6 +3,8 @@
 #include "core/GuiEngine.h"
 #include "core/TextureGraveyard.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "core/CairoHandles.h"
 #include "core/GuiObject.h"
 #include "core/ITimedWidget.h"
 #include "core/IWindowResizeFollower.h"
-
-// Programs draw on the panel with cairo, so its header comes along.
-#include <cairo.h>
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/CairoHandles.h"
+
 #include <SDL2/SDL.h>
-// The backing store is a cairo surface a program may draw on.
-#include <cairo.h>
 
 #include <cstdint>
 #include <string>

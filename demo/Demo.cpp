@@ -19,6 +19,8 @@
 #include "text/GuiSearchCtrl.h"
 #include "text/GuiTextCtrl.h"
 
+#include <cairo.h>
+
 #include <cctype>
 #include <cmath>
 #include <numbers>

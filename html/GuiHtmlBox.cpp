@@ -6,25 +6,56 @@
 #include "core/Painter.h"
 #include "core/Palette.h"
 #include "core/ValueText.h"
+#include "html/HtmlBlock.h"
+#include "html/HtmlFonts.h"
+#include "html/HtmlLayout.h"
+#include "html/HtmlPageCache.h"
 #include "html/HtmlParser.h"
 #include "html/HtmlPictureLoader.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <unordered_map>
+
+struct GuiHtmlBox::Document {
+    Document() : fonts(&GuiEngine::loadFont) {}
+
+    // A picture's natural size, known from laying it out; the pixels are
+    // only held at the shown size while the picture is in view.
+    struct Picture {
+        int w = 0, h = 0;
+        bool loaded = false;
+        SDL_Surface* shown = nullptr;
+    };
+    bool pictureSize(const std::string& src, int& pw, int& ph);
+    SDL_Surface* shownPicture(const HtmlLayout::Image& image);
+    // Frees the shown pixels of the pictures outside [viewTop, viewBottom).
+    void dropPicturesOutside(int viewTop, int viewBottom);
+    void dropPictures();
+
+    std::vector<HtmlBlock> blocks;
+    HtmlLayout page;
+    HtmlLayout::Position selAnchor, selEnd;
+    HtmlFonts fonts;
+    HtmlPageCache pageCache;
+    std::unordered_map<std::string, Picture> pictures;
+};
 
 GuiHtmlBox::GuiHtmlBox(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color background,
                        SDL_Renderer* renderer)
     : GuiObject(parent, id, x, y, w, h, background),
+      doc(std::make_unique<Document>()),
+      blocks(doc->blocks),
+      page(doc->page),
       pageRenderer(renderer),
-      background(background),
-      fonts(&GuiEngine::loadFont) {}
+      background(background) {}
 
 GuiHtmlBox::~GuiHtmlBox() {
     // Strips go to the renderer's graveyard: it may still have copies of
-    // them queued. Fonts close with `fonts`.
-    pageCache.release();
-    dropPictures();
+    // them queued. Fonts close with the document.
+    doc->pageCache.release();
+    doc->dropPictures();
 }
 
 bool GuiHtmlBox::isScrollable() { return true; }
@@ -36,19 +67,24 @@ const char* GuiHtmlBox::className() { return "GuiHtmlBox"; }
 
 void GuiHtmlBox::setHtml(const std::string& html) {
     blocks = HtmlParser::parse(html);
-    dropPictures();
+    doc->dropPictures();
     relayout();
     scrollY = 0;
     updateBar();
     invalidate();
 }
 
+int GuiHtmlBox::docHeight() const { return page.docHeight; }
+size_t GuiHtmlBox::cachedStrips() const { return doc->pageCache.stripCount(); }
+size_t GuiHtmlBox::cachedTextures() const { return doc->pageCache.textureCount(); }
+
 void GuiHtmlBox::relayout() {
-    selAnchor = selEnd = HtmlLayout::Position{};
+    doc->selAnchor = doc->selEnd = HtmlLayout::Position{};
     selecting = false;
-    page.run(blocks, std::max(1, w - BarThickness), fonts,
-             [this](const std::string& src, int& pw, int& ph) { return pictureSize(src, pw, ph); });
-    pageCache.clear();
+    Document& d = *doc;
+    page.run(blocks, std::max(1, w - BarThickness), d.fonts,
+             [&d](const std::string& src, int& pw, int& ph) { return d.pictureSize(src, pw, ph); });
+    d.pageCache.clear();
     laidOutWidth = w;
 }
 
@@ -67,7 +103,7 @@ void GuiHtmlBox::layout() {
 // ---------------------------------------------------------------------------
 // Pictures
 
-bool GuiHtmlBox::pictureSize(const std::string& src, int& pw, int& ph) {
+bool GuiHtmlBox::Document::pictureSize(const std::string& src, int& pw, int& ph) {
     auto found = pictures.find(src);
     if (found == pictures.end()) {
         // Only the size is kept: the pixels are loaded again, at the shown
@@ -86,7 +122,7 @@ bool GuiHtmlBox::pictureSize(const std::string& src, int& pw, int& ph) {
     return found->second.loaded;
 }
 
-SDL_Surface* GuiHtmlBox::shownPicture(const HtmlLayout::Image& image) {
+SDL_Surface* GuiHtmlBox::Document::shownPicture(const HtmlLayout::Image& image) {
     auto found = pictures.find(image.src);
     if (found == pictures.end() || !found->second.loaded) return nullptr;
     Picture& p = found->second;
@@ -98,7 +134,7 @@ SDL_Surface* GuiHtmlBox::shownPicture(const HtmlLayout::Image& image) {
     return p.shown;
 }
 
-void GuiHtmlBox::dropPicturesOutside(int viewTop, int viewBottom) {
+void GuiHtmlBox::Document::dropPicturesOutside(int viewTop, int viewBottom) {
     if (pictures.empty()) return;
     auto [first, last] = page.imagesIn(viewTop, viewBottom);
     for (auto& [src, p] : pictures) {
@@ -112,7 +148,7 @@ void GuiHtmlBox::dropPicturesOutside(int viewTop, int viewBottom) {
     }
 }
 
-void GuiHtmlBox::dropPictures() {
+void GuiHtmlBox::Document::dropPictures() {
     for (auto& [src, p] : pictures) SDL_FreeSurface(p.shown);
     pictures.clear();
 }
@@ -123,7 +159,7 @@ void GuiHtmlBox::dropPictures() {
 void GuiHtmlBox::draw(SDL_Renderer* r) {
     if (!r) return;
     if (r != pageRenderer) {
-        pageCache.release();
+        doc->pageCache.release();
         pageRenderer = r;
     }
     if (laidOutWidth != w) {
@@ -140,10 +176,11 @@ void GuiHtmlBox::draw(SDL_Renderer* r) {
     // Keep a clip the caller set (a scrolled container) and narrow it.
     if (ClipScope clip(r); clip.narrow(all)) {
         const int shown = std::min(h, docHeight() - scrollY);
-        pageCache.draw(r, page, fonts, background, std::max(1, w), scrollY, shown, x, y,
-                       [this](const HtmlLayout::Image& image) { return shownPicture(image); });
+        Document& d = *doc;
+        d.pageCache.draw(r, page, d.fonts, background, std::max(1, w), scrollY, shown, x, y,
+                         [&d](const HtmlLayout::Image& image) { return d.shownPicture(image); });
         const int viewBottom = Geometry::clampToInt(int64_t(scrollY) + h);
-        dropPicturesOutside(scrollY, viewBottom);
+        d.dropPicturesOutside(scrollY, viewBottom);
         drawSelection(r, scrollY, viewBottom);
     }
     scroll.draw(r);
@@ -151,7 +188,7 @@ void GuiHtmlBox::draw(SDL_Renderer* r) {
 
 void GuiHtmlBox::drawSelection(SDL_Renderer* r, int viewTop, int viewBottom) {
     if (!hasSelection()) return;
-    HtmlLayout::Position a = selAnchor, b = selEnd;
+    HtmlLayout::Position a = doc->selAnchor, b = doc->selEnd;
     if (b < a) std::swap(a, b);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     Palette::setDrawColour(r, SelectionColour);
@@ -178,13 +215,22 @@ void GuiHtmlBox::drawSelection(SDL_Renderer* r, int viewTop, int viewBottom) {
 // ---------------------------------------------------------------------------
 // Selection and input
 
-HtmlLayout::Position GuiHtmlBox::positionAt(int wx, int wy) const {
-    return page.positionAt(wx - x, Geometry::clampToInt(int64_t(wy) - y + scrollY));
+namespace {
+
+// Word and boundary nearest to a window point.
+HtmlLayout::Position positionAt(const GuiHtmlBox& box, int wx, int wy) {
+    return box.page.positionAt(wx - box.x, Geometry::clampToInt(int64_t(wy) - box.y + box.scrollY));
+}
+
+}  // namespace
+
+bool GuiHtmlBox::hasSelection() const {
+    return doc->selAnchor.item >= 0 && doc->selEnd.item >= 0 && !(doc->selAnchor == doc->selEnd);
 }
 
 std::string GuiHtmlBox::selectedText() const {
     if (!hasSelection()) return {};
-    return page.text(selAnchor, selEnd);
+    return page.text(doc->selAnchor, doc->selEnd);
 }
 
 void GuiHtmlBox::handleEvent(GuiEvent& ev) {
@@ -200,9 +246,9 @@ void GuiHtmlBox::handleEvent(GuiEvent& ev) {
             updateBar();
             invalidate();
         } else if (selecting) {
-            const HtmlLayout::Position end = positionAt(e.motion.x, e.motion.y);
-            if (!(end == selEnd)) {
-                selEnd = end;
+            const HtmlLayout::Position end = positionAt(*this, e.motion.x, e.motion.y);
+            if (!(end == doc->selEnd)) {
+                doc->selEnd = end;
                 invalidate();
             }
         }
@@ -250,7 +296,7 @@ void GuiHtmlBox::handlePress(int mx, int my) {
         const int link = page.linkAt(mx - x, Geometry::clampToInt(int64_t(my) - y + scrollY));
         if (link >= 0) pressedHref = page.linkRects[size_t(link)].href.str();
     }
-    selAnchor = selEnd = positionAt(mx, my);
+    doc->selAnchor = doc->selEnd = positionAt(*this, mx, my);
     selecting = true;
     invalidate();
 }

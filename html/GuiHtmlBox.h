@@ -2,17 +2,16 @@
 
 #include "core/GuiObject.h"
 #include "core/Palette.h"
-#include "html/HtmlBlock.h"
-#include "html/HtmlFonts.h"
-#include "html/HtmlLayout.h"
-#include "html/HtmlPageCache.h"
 #include "core/ScrollView.h"
 #include "core/Signal.h"
 
 #include <functional>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+class HtmlLayout;
+struct HtmlBlock;
 
 // A read-only viewer for markup of a small HTML subset: headings, styled
 // text, links, lists, tables and pictures, laid out top to bottom at the
@@ -28,7 +27,15 @@
 // and the N-th word, as rectangles (itemRect) and as values (getItemValue:
 // the link target, the word); "scroll" and "height" give the scroll offset
 // and the document height.
+//
+// The parsed blocks and the layout are reachable as `blocks` and `page`;
+// code that reads them includes html/HtmlBlock.h and html/HtmlLayout.h.
 class GuiHtmlBox : public GuiObject {
+    // The document with its selection, fonts, rendered strips and pictures;
+    // made before the names that refer into it.
+    struct Document;
+    std::unique_ptr<Document> doc;
+
 public:
     static constexpr int BarThickness = 14;
     static constexpr int MinThumb = 16;
@@ -47,32 +54,29 @@ public:
     // The same, for any number of listeners.
     Signal<const std::string&> linkClicked;
 
-    std::vector<HtmlBlock> blocks;
-    HtmlLayout page;  // words, pictures, markers, table lines and links
+    std::vector<HtmlBlock>& blocks;
+    HtmlLayout& page;  // words, pictures, markers, table lines and links
     ScrollView scroll{BarThickness, MinThumb};  // the vertical bar; the strip is always kept
     int& scrollY = scroll.scrollY;
     int laidOutWidth = -1;
     ScrollBar& vbar = scroll.vbar;
     SDL_Renderer* pageRenderer;
     SDL_Color background;
-    HtmlLayout::Position selAnchor, selEnd;
     bool selecting = false;
     int pressX = 0, pressY = 0;
     std::string pressedHref;
 
-    int docHeight() const { return page.docHeight; }
-    bool hasSelection() const { return selAnchor.item >= 0 && selEnd.item >= 0 && !(selAnchor == selEnd); }
+    int docHeight() const;
+    bool hasSelection() const;
     std::string selectedText() const;
-    // Word and boundary nearest to a window point.
-    HtmlLayout::Position positionAt(int wx, int wy) const;
     // Lays the document out at the current width and drops the selection.
     void relayout();
     // Clamps the scroll offset and places the bar.
     void updateBar();
     // Strips of the rendered page held now (for tests of long documents).
-    size_t cachedStrips() const { return pageCache.stripCount(); }
+    size_t cachedStrips() const;
     // Textures the strips are rendered into, in use or not.
-    size_t cachedTextures() const { return pageCache.textureCount(); }
+    size_t cachedTextures() const;
 
     bool itemRect(const std::string& item, SDL_Rect& out) override;
     bool itemAt(int px, int py, std::string& item) override;
@@ -87,25 +91,10 @@ public:
     void layout() override;
 
 private:
-    // A picture's natural size, known from laying it out; the pixels are
-    // only held at the shown size while the picture is in view.
-    struct Picture {
-        int w = 0, h = 0;
-        bool loaded = false;
-        SDL_Surface* shown = nullptr;
-    };
-    bool pictureSize(const std::string& src, int& pw, int& ph);
-    SDL_Surface* shownPicture(const HtmlLayout::Image& image);
-    // Frees the shown pixels of the pictures outside [viewTop, viewBottom).
-    void dropPicturesOutside(int viewTop, int viewBottom);
-    void dropPictures();
     void drawSelection(SDL_Renderer* r, int viewTop, int viewBottom);
     void handlePress(int mx, int my);
     // "word.N" / "link.N" with or without this box's name in front.
     bool parseItem(const std::string& item, std::string& kind, size_t& index) const;
 
-    HtmlFonts fonts;
-    HtmlPageCache pageCache;
-    std::unordered_map<std::string, Picture> pictures;
     SDL_Rect barPlacedAt{0, 0, -1, -1};
 };

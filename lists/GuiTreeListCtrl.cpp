@@ -7,6 +7,7 @@
 #include "core/Painter.h"
 #include "core/Palette.h"
 #include "core/TextImageCache.h"
+#include "lists/FenwickTree.h"
 
 #include <algorithm>
 #include <climits>
@@ -47,11 +48,27 @@ bool splitPath(const std::string& path, std::vector<std::string>& names) {
 
 }  // namespace
 
+struct GuiTreeListCtrl::Bookkeeping {
+    struct Counts {
+        int childIndex = 0;
+        int64_t shown = 1;         // itself plus, when expanded, childrenShown
+        int64_t childrenShown = 0; // sum of the children's `shown`
+        FenwickTree children;      // the children's `shown`, in order
+    };
+    std::vector<Counts> counts;  // one per row, by index
+    FenwickTree rootCounts;      // the top-level rows' `shown`, in order
+};
+
 GuiTreeListCtrl::GuiTreeListCtrl(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color background,
                                  TTF_Font* font)
-    : GuiObject(parent, id, x, y, w, h, background), background(background), font(font) {
+    : GuiObject(parent, id, x, y, w, h, background),
+      background(background),
+      font(font),
+      book(std::make_unique<Bookkeeping>()) {
     rowHeight = computeRowHeight();
 }
+
+GuiTreeListCtrl::~GuiTreeListCtrl() = default;
 
 bool GuiTreeListCtrl::isScrollable() { return true; }
 bool GuiTreeListCtrl::isCacheable() { return true; }
@@ -109,20 +126,20 @@ int GuiTreeListCtrl::addRow(int parentIndex, int rowId, const std::vector<std::s
     r.cells = cells;
     r.parent = topLevel ? -1 : parentIndex;
     r.depth = topLevel ? 0 : rows[size_t(parentIndex)].depth + 1;
-    Counts c;
+    Bookkeeping::Counts c;
     if (topLevel) {
         c.childIndex = int(roots.size());
         roots.push_back(index);
-        rootCounts.push(0);
+        book->rootCounts.push(0);
     } else {
         Row& p = rows[size_t(parentIndex)];
         c.childIndex = int(p.children.size());
         p.children.push_back(index);
-        counts[size_t(parentIndex)].children.push(0);
+        book->counts[size_t(parentIndex)].children.push(0);
     }
     c.shown = 0;  // counted in by propagateShown below
     rows.push_back(std::move(r));
-    counts.push_back(std::move(c));
+    book->counts.push_back(std::move(c));
     propagateShown(index, 1);
     updateBars();
     invalidate();
@@ -132,10 +149,10 @@ int GuiTreeListCtrl::addRow(int parentIndex, int rowId, const std::vector<std::s
 void GuiTreeListCtrl::clear() {
     rows.clear();
     rows.shrink_to_fit();
-    counts.clear();
-    counts.shrink_to_fit();
+    book->counts.clear();
+    book->counts.shrink_to_fit();
     roots.clear();
-    rootCounts.clear();
+    book->rootCounts.clear();
     selected = -1;
     scrollX = 0;
     scrollY = 0;
@@ -147,15 +164,15 @@ void GuiTreeListCtrl::clear() {
 // Shown rows
 
 void GuiTreeListCtrl::propagateShown(int index, int64_t delta) {
-    counts[size_t(index)].shown += delta;
+    book->counts[size_t(index)].shown += delta;
     for (int cur = index; delta != 0;) {
         const int p = rows[size_t(cur)].parent;
-        const int at = counts[size_t(cur)].childIndex;
+        const int at = book->counts[size_t(cur)].childIndex;
         if (p < 0) {
-            rootCounts.add(at, delta);
+            book->rootCounts.add(at, delta);
             return;
         }
-        Counts& pc = counts[size_t(p)];
+        Bookkeeping::Counts& pc = book->counts[size_t(p)];
         pc.children.add(at, delta);
         pc.childrenShown += delta;
         if (!rows[size_t(p)].expanded) return;  // the parent shows none of it
@@ -164,12 +181,12 @@ void GuiTreeListCtrl::propagateShown(int index, int64_t delta) {
     }
 }
 
-int GuiTreeListCtrl::visibleRowCount() const { return Geometry::clampToInt(rootCounts.total()); }
+int GuiTreeListCtrl::visibleRowCount() const { return Geometry::clampToInt(book->rootCounts.total()); }
 
 int GuiTreeListCtrl::visibleRowAt(int position) const {
-    if (position < 0 || int64_t(position) >= rootCounts.total()) return -1;
+    if (position < 0 || int64_t(position) >= book->rootCounts.total()) return -1;
     int64_t pos = position;
-    const FenwickTree* level = &rootCounts;
+    const FenwickTree* level = &book->rootCounts;
     const std::vector<int>* members = &roots;
     for (;;) {
         const int i = level->find(pos);
@@ -177,7 +194,7 @@ int GuiTreeListCtrl::visibleRowAt(int position) const {
         const int r = (*members)[size_t(i)];
         if (pos == 0) return r;
         pos -= 1;  // the row itself comes before its children
-        level = &counts[size_t(r)].children;
+        level = &book->counts[size_t(r)].children;
         members = &rows[size_t(r)].children;
         if (members->empty() || pos >= level->total()) return -1;  // cannot happen while counts agree
     }
@@ -188,13 +205,13 @@ int GuiTreeListCtrl::visiblePosition(int index) const {
     int64_t pos = 0;
     for (int cur = index;;) {
         const int p = rows[size_t(cur)].parent;
-        const int at = counts[size_t(cur)].childIndex;
+        const int at = book->counts[size_t(cur)].childIndex;
         if (p < 0) {
-            pos += rootCounts.prefix(at);
+            pos += book->rootCounts.prefix(at);
             break;
         }
         if (!rows[size_t(p)].expanded) return -1;
-        pos += 1 + counts[size_t(p)].children.prefix(at);
+        pos += 1 + book->counts[size_t(p)].children.prefix(at);
         cur = p;
     }
     return Geometry::clampToInt(pos);
@@ -206,7 +223,7 @@ int GuiTreeListCtrl::nextShown(int index) const {
     for (int cur = index; cur >= 0;) {
         const int p = rows[size_t(cur)].parent;
         const std::vector<int>& siblings = p < 0 ? roots : rows[size_t(p)].children;
-        const size_t next = size_t(counts[size_t(cur)].childIndex) + 1;
+        const size_t next = size_t(book->counts[size_t(cur)].childIndex) + 1;
         if (next < siblings.size()) return siblings[next];
         cur = p;
     }
@@ -234,7 +251,7 @@ void GuiTreeListCtrl::selectRow(int index, bool notify) {
 void GuiTreeListCtrl::setExpanded(int index, bool expanded, bool notify) {
     if (!row(index) || rows[size_t(index)].expanded == expanded) return;
     rows[size_t(index)].expanded = expanded;
-    const int64_t children = counts[size_t(index)].childrenShown;
+    const int64_t children = book->counts[size_t(index)].childrenShown;
     propagateShown(index, expanded ? children : -children);
     updateBars();
     invalidate();
@@ -322,7 +339,7 @@ int GuiTreeListCtrl::computeRowHeight() const {
     return rh;
 }
 
-int64_t GuiTreeListCtrl::contentHeight() const { return rootCounts.total() * std::max(1, rowHeight); }
+int64_t GuiTreeListCtrl::contentHeight() const { return book->rootCounts.total() * std::max(1, rowHeight); }
 
 int GuiTreeListCtrl::viewHeight() const {
     return scroll.viewHeight(h - headerHeight());
@@ -361,7 +378,7 @@ int GuiTreeListCtrl::rowAtPoint(int px, int py) {
     const int top = y + headerHeight();
     if (px < x || px >= x + viewWidth() || py < top || py >= top + viewHeight()) return -1;
     const int64_t pos = (int64_t(py) - top + scrollY) / std::max(1, rowHeight);
-    return pos < rootCounts.total() ? visibleRowAt(int(pos)) : -1;
+    return pos < book->rootCounts.total() ? visibleRowAt(int(pos)) : -1;
 }
 
 bool GuiTreeListCtrl::hitExpander(int index, int px) const {
@@ -435,7 +452,7 @@ void GuiTreeListCtrl::drawBody(SDL_Renderer* r, ClipScope& clip) {
     const SDL_Rect body{x, y + header, viewW, viewH};
     if (rowHeight < 1 || !clip.narrow(body)) return;
 
-    const int64_t count = rootCounts.total();
+    const int64_t count = book->rootCounts.total();
     if (count > 0) {
         const int64_t first = scrollY / rowHeight;
         const int64_t last = std::min<int64_t>(count - 1, (int64_t(viewH) + scrollY) / rowHeight);

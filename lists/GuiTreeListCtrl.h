@@ -4,10 +4,10 @@
 #include "core/Palette.h"
 #include "core/ScrollView.h"
 #include "core/Signal.h"
-#include "lists/FenwickTree.h"
 
 #include <SDL2/SDL_ttf.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +52,7 @@ public:
 
     GuiTreeListCtrl(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color background,
                     TTF_Font* font);
+    ~GuiTreeListCtrl() override;
 
     SDL_Color background;
     SDL_Color textColour = Palette::Black;
@@ -146,20 +147,15 @@ public:
     bool hitExpander(int index, int px) const;
 
 private:
-    // Bookkeeping beside each row: where it sits among its siblings and how
-    // many rows its subtree shows.
-    struct Counts {
-        int childIndex = 0;
-        int64_t shown = 1;         // itself plus, when expanded, childrenShown
-        int64_t childrenShown = 0; // sum of the children's `shown`
-        FenwickTree children;      // the children's `shown`, in order
-    };
+    // Bookkeeping beside the rows: where each sits among its siblings and
+    // how many rows its subtree shows, with the Fenwick trees over those
+    // counts (lists/GuiTreeListCtrl.cpp).
+    struct Bookkeeping;
 
     std::vector<Column> columns;
     std::vector<Row> rows;
     std::vector<int> roots;
-    std::vector<Counts> counts;
-    FenwickTree rootCounts;
+    std::unique_ptr<Bookkeeping> book;
     int columnsWidth = 0;
     SDL_Rect placedAt{0, 0, -1, -1};  // widget rectangle the bars were placed for
 

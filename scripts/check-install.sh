@@ -16,9 +16,16 @@ cmake --install build --prefix "$prefix" >/dev/null
 # Only the public headers are installed, and every header they include is.
 inc="$prefix/include/tarvexkit"
 for internal in core/Painter.h core/TextImageCache.h text/GlyphCache.h lists/TextWidthCache.h html/HtmlParser.h \
-                automation/DemoCommand.h; do
+                automation/DemoCommand.h lists/FenwickTree.h text/GlyphRecords.h text/TextBuffer.h \
+                text/TextEditModel.h text/TextLayout.h html/HtmlLayout.h html/HtmlBlock.h html/HtmlRun.h \
+                html/HtmlPageCache.h html/HtmlFonts.h html/HtmlLinkTarget.h; do
   if [ -e "$inc/$internal" ]; then echo "internal header installed: $internal"; exit 1; fi
 done
+# The installed headers name FreeType's and cairo's handles without their
+# headers: a program on the package includes those only when it calls them.
+if grep -rlE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](ft2build|cairo)\.h[>"]' "$inc"; then
+  echo "installed headers above include ft2build.h or cairo.h"; exit 1
+fi
 find "$inc" -name '*.h' | while read -r header; do
   sed -n 's/^#include "\([^"]*\)".*/\1/p' "$header" | while read -r included; do
     case "$included" in

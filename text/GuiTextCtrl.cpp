@@ -11,6 +11,8 @@
 #include "core/TextureGraveyard.h"
 #include "core/Ticks.h"
 #include "text/GlyphCache.h"
+#include "text/TextEditModel.h"
+#include "text/TextLayout.h"
 #include "text/Utf8.h"
 
 #include <algorithm>
@@ -18,7 +20,12 @@
 #include <cstdio>
 #include <cstring>
 
+static_assert(GuiTextCtrl::Margin == TextLayout::Margin);
+static_assert(GuiTextCtrl::TabAdvance == TextLayout::TabAdvance);
+
 namespace {
+
+using Caret = TextLayout::Caret;
 
 int floorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 int ceilDiv(int a, int b) { return -floorDiv(-a, b); }
@@ -57,15 +64,44 @@ private:
     std::vector<int> indices;
 };
 
+// The layout's settings: the control's place, width, face and style.
+TextLayout::Options layoutOptions(const GuiTextCtrl& c) {
+    TextLayout::Options o;
+    o.x = c.x;
+    o.y = c.y;
+    o.w = c.w;
+    o.face = c.face;
+    o.password = c.password;
+    o.wordWrap = c.wordWrap;
+    return o;
+}
+
+// The caret at the cursor; at the pen start while there is nothing laid out.
+Caret caretPoint(const GuiTextCtrl& c) {
+    if (c.glyphs.empty()) return {c.x + GuiTextCtrl::Margin, c.y + GuiTextCtrl::Margin + c.ascent()};
+    return c.textLayout.caretAt(c.cursorIndex);
+}
+
 }  // namespace
 
 GuiTextCtrl::GuiTextCtrl(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color bgColor,
                          FT_Face face, int flags)
     : GuiObject(parent, id, x, y, w, h, bgColor),
+      modelPart(std::make_unique<TextEditModel>()),
+      layoutPart(std::make_unique<TextLayout>()),
+      model(*modelPart),
+      textLayout(*layoutPart),
+      glyphs(textLayout.glyphs),
+      cursorIndex(model.cursorIndex),
+      selAnchor(model.selAnchor),
+      selEnd(model.selEnd),
+      selByteStart(model.selByteStart),
+      selByteEnd(model.selByteEnd),
       multiLine(flags & MultiLine),
       readOnly(flags & ReadOnly),
       password(flags & Password),
       wordWrap(flags & WordWrap),
+      text(model.text),
       face(face),
       clock([] { return uint32_t(SDL_GetTicks()); }) {
     if (password) multiLine = false;
@@ -175,7 +211,7 @@ void GuiTextCtrl::appendText(const std::string& s) {
     // The edit model is told only that the text changed as a whole; the
     // layout goes on from where it stopped.
     model.replaced();
-    if (textLayout.appendFrom(text, layoutOptions()))
+    if (textLayout.appendFrom(text, layoutOptions(*this)))
         afterLayout();
     else
         layoutGlyphs();
@@ -185,7 +221,10 @@ void GuiTextCtrl::appendText(const std::string& s) {
     reportChange();
 }
 
+const std::string& GuiTextCtrl::getText() const { return text.str(); }
+
 void GuiTextCtrl::clearSelection() { model.clearSelection(); }
+bool GuiTextCtrl::hasSelection() const { return model.hasSelection(); }
 
 void GuiTextCtrl::normalizeSelection() {
     if (model.normalizeSelection()) invalidate();
@@ -243,26 +282,15 @@ std::pair<const char*, const char*> GuiTextCtrl::debugLines() {
 // ---------------------------------------------------------------------------
 // Layout
 
-TextLayout::Options GuiTextCtrl::layoutOptions() const {
-    TextLayout::Options o;
-    o.x = x;
-    o.y = y;
-    o.w = w;
-    o.face = face;
-    o.password = password;
-    o.wordWrap = wordWrap;
-    return o;
-}
-
 void GuiTextCtrl::layoutGlyphs() {
     // The text may have been written directly.
     model.replaced();
-    textLayout.layoutAll(text, layoutOptions());
+    textLayout.layoutAll(text, layoutOptions(*this));
     afterLayout();
 }
 
 void GuiTextCtrl::edited(const TextEdit& edit) {
-    textLayout.update(model, edit, layoutOptions());
+    textLayout.update(model, edit, layoutOptions(*this));
     afterLayout();
 }
 
@@ -271,6 +299,11 @@ void GuiTextCtrl::afterLayout() {
     invalidate();
     if (multiLine) updateScrollBars();
 }
+
+int GuiTextCtrl::codePointCount() const { return textLayout.count(); }
+int GuiTextCtrl::lineHeight() const { return textLayout.lineHeight(); }
+int GuiTextCtrl::ascent() const { return textLayout.ascent(); }
+int GuiTextCtrl::lineTop(const GlyphPos& g) const { return textLayout.lineTop(g); }
 
 int GuiTextCtrl::contentWidth() const { return glyphs.empty() ? 0 : std::max(0, textLayout.right() - x); }
 int GuiTextCtrl::contentHeight() const { return glyphs.empty() ? 0 : std::max(0, textLayout.bottom() - y); }
@@ -298,13 +331,8 @@ void GuiTextCtrl::scrolled() {
     invalidate();
 }
 
-GuiTextCtrl::Caret GuiTextCtrl::caretPoint() const {
-    if (glyphs.empty()) return {x + Margin, y + Margin + ascent()};
-    return textLayout.caretAt(cursorIndex);
-}
-
 void GuiTextCtrl::ensureCursorVisible() {
-    const Caret c = caretPoint();
+    const Caret c = caretPoint(*this);
     const int top = c.baseline - ascent() - 3;
     if (c.x - scrollX < x + CursorMargin) scrollX = std::max(0, c.x - (x + CursorMargin));
     const int rightLimit = x + w - CursorMargin - (vbar.visible ? BarThickness : 0);
@@ -526,18 +554,18 @@ bool GuiTextCtrl::handlePlainKey(SDL_Keycode sym, bool shift) {
     case SDLK_LEFT: moveCursor(cursorIndex - 1, shift); return true;
     case SDLK_RIGHT: moveCursor(cursorIndex + 1, shift); return true;
     case SDLK_HOME: {
-        const int first = textLayout.lineBegin(caretPoint().baseline);
+        const int first = textLayout.lineBegin(caretPoint(*this).baseline);
         moveCursor(first < 0 ? 0 : first, shift);
         return true;
     }
     case SDLK_END: {
-        const int first = textLayout.lineBegin(caretPoint().baseline);
+        const int first = textLayout.lineBegin(caretPoint(*this).baseline);
         moveCursor(first < 0 ? cursorIndex : textLayout.lineEndIndex(first), shift);
         return true;
     }
     case SDLK_UP:
     case SDLK_DOWN: {
-        const Caret c = caretPoint();
+        const Caret c = caretPoint(*this);
         int first = -1;
         if (sym == SDLK_UP) {
             auto it = std::partition_point(glyphs.begin(), glyphs.end(),
@@ -564,7 +592,7 @@ bool GuiTextCtrl::handlePlainKey(SDL_Keycode sym, bool shift) {
     case SDLK_PAGEDOWN: {
         const int lines = std::max(1, (h - 40) / lineHeight());
         const int step = lines * lineHeight();
-        const Caret c = caretPoint();
+        const Caret c = caretPoint(*this);
         const bool up = sym == SDLK_PAGEUP;
         const int first = textLayout.lineBegin(Geometry::clampToInt(int64_t(c.baseline) + (up ? -int64_t(step) : int64_t(step))));
         const int target = first >= 0 ? textLayout.closestOnLine(first, c.x) : (up ? 0 : codePointCount());
@@ -711,7 +739,7 @@ void GuiTextCtrl::drawCaret(SDL_Renderer* r, int firstTop, int lastTop) {
         lastBlinkTicks = now;
     }
     if (!caretOn) return;
-    const Caret c = caretPoint();
+    const Caret c = caretPoint(*this);
     const int top = c.baseline - ascent() - 3;
     if (top < firstTop || top > lastTop) return;
     SDL_Rect rc{c.x - scrollX, top - scrollY, 2, lineHeight()};

@@ -7,29 +7,42 @@
 #include "core/IEditable.h"
 #include "core/ScrollView.h"
 #include "core/Signal.h"
-#include "text/TextEditModel.h"
-#include "text/TextLayout.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+class GlyphRecords;
+class TextBuffer;
+class TextEditModel;
+class TextLayout;
+struct GlyphPos;
+struct TextEdit;
 
 // Text entry on one line or several, optionally read-only, masked or
 // word-wrapped. The control draws and handles input; the text with cursor and
 // selection lives in a TextEditModel, the glyph positions in a TextLayout that
 // follows every edit by laying out only the lines around it. The model's and
 // the layout's fields are reachable under their usual names (text, glyphs,
-// cursorIndex, ...), which refer into those two parts.
+// cursorIndex, ...), which refer into those two parts. Both parts are held
+// apart from the control (text/TextEditModel.h, text/TextLayout.h), so this
+// header needs neither; code that reads their fields includes theirs.
 class GuiTextCtrl : public GuiObject, public IEditable, public ITimedWidget {
+    // Made before the names that refer into them.
+    std::unique_ptr<TextEditModel> modelPart;
+    std::unique_ptr<TextLayout> layoutPart;
+
 public:
     enum Style : int { MultiLine = 0x1, ReadOnly = 0x2, Password = 0x4, WordWrap = 0x8 };
 
-    static constexpr int Margin = TextLayout::Margin;
+    // The layout's pen start and tab width (the source checks they agree).
+    static constexpr int Margin = 5;
     static constexpr int BarThickness = 12;
     static constexpr int MinThumb = 20;
-    static constexpr int TabAdvance = TextLayout::TabAdvance;
+    static constexpr int TabAdvance = 40;
     static constexpr int CursorMargin = 20;   // the caret is kept this far inside the view
     static constexpr int AutoScrollZone = 24; // drag selection scrolls within this of an edge
     static constexpr uint32_t DoubleClickMs = 400;
@@ -41,20 +54,20 @@ public:
     GuiTextCtrl(const GuiTextCtrl&) = delete;
     GuiTextCtrl& operator=(const GuiTextCtrl&) = delete;
 
-    TextEditModel model;
-    TextLayout textLayout;
+    TextEditModel& model;
+    TextLayout& textLayout;
 
-    const GlyphRecords& glyphs = textLayout.glyphs;
-    int& cursorIndex = model.cursorIndex;
-    int& selAnchor = model.selAnchor;
-    int& selEnd = model.selEnd;
+    const GlyphRecords& glyphs;
+    int& cursorIndex;
+    int& selAnchor;
+    int& selEnd;
     uint32_t lastInputTicks = 0;
     uint32_t lastBlinkTicks = 0;
     bool caretOn = true;
     bool hasFocusShown = false;
     uint32_t focusChangeSince = 0;
-    int& selByteStart = model.selByteStart;
-    int& selByteEnd = model.selByteEnd;
+    int& selByteStart;
+    int& selByteEnd;
     uint32_t lastClickTicks = 0;
     int lastClickX = -1, lastClickY = -1;
     bool wordSelectActive = false;
@@ -69,7 +82,7 @@ public:
     // The text, kept with a gap at the last edit (text/TextBuffer.h); it
     // reads like a string. Change it through setText, appendText or editing;
     // after writing it directly call layoutGlyphs.
-    TextBuffer& text = model.text;
+    TextBuffer& text;
     std::function<void()> onChange;
     // The text changed (typing, pasting, setText, appendText), once per
     // change; and Return in a single-line field.
@@ -104,7 +117,7 @@ public:
     // Appends at the end. Only the appended part is laid out, so the cost
     // does not grow with the text already there.
     void appendText(const std::string& s);
-    const std::string& getText() const { return text.str(); }
+    const std::string& getText() const;
     std::string getSelectedText();
     bool deleteSelection();
     // Two status lines about cursor, selection and scrolling. They live in
@@ -119,11 +132,11 @@ public:
     void updateScrollBars();
     void ensureCursorVisible();
 
-    int codePointCount() const { return textLayout.count(); }
-    bool hasSelection() const { return model.hasSelection(); }
+    int codePointCount() const;
+    bool hasSelection() const;
     void clearSelection();
-    int lineHeight() const { return textLayout.lineHeight(); }
-    int ascent() const { return textLayout.ascent(); }
+    int lineHeight() const;
+    int ascent() const;
     int contentWidth() const;
     int contentHeight() const;
     int viewWidth() const { return scroll.viewWidth(w); }
@@ -134,9 +147,7 @@ public:
 private:
     // Tells onChange and `changed` that the text changed.
     void reportChange();
-    using Caret = TextLayout::Caret;
 
-    TextLayout::Options layoutOptions() const;
     // Lays out again after an edit of the model and clamps the cursor.
     void edited(const TextEdit& edit);
     void afterLayout();
@@ -149,8 +160,7 @@ private:
     void scrolled();
     int roundToLines(int offset) const;
 
-    Caret caretPoint() const;
-    int lineTop(const GlyphPos& g) const { return textLayout.lineTop(g); }
+    int lineTop(const GlyphPos& g) const;
 
     void handlePress(int px, int py);
     void handleMotion(int px, int py);

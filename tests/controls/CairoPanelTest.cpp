@@ -5,6 +5,8 @@
 
 #include "controls/GuiCairoPanel.h"
 
+#include <cairo.h>
+
 namespace {
 const SDL_Color kRed{255, 0, 0, 255};
 const SDL_Color kGreen{0, 255, 0, 255};

@@ -5,6 +5,8 @@
 
 #include "controls/GuiCairoPanel.h"
 
+#include <cairo.h>
+
 #include <random>
 #include <vector>
 

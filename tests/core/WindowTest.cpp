@@ -5,6 +5,7 @@
 #include "core/IEditable.h"
 #include "core/TextureGraveyard.h"
 
+#include <cairo.h>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>

@@ -4,6 +4,7 @@
 
 #include "common/GuiTestFixture.h"
 #include "html/GuiHtmlBox.h"
+#include "html/HtmlLayout.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

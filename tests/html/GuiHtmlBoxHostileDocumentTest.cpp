@@ -9,6 +9,8 @@
 #include "common/GuiTestFixture.h"
 #include "core/TextureGraveyard.h"
 #include "html/GuiHtmlBox.h"
+#include "html/HtmlLayout.h"
+#include "html/HtmlPageCache.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>

@@ -4,6 +4,9 @@
 
 #include "common/GuiTestFixture.h"
 #include "html/GuiHtmlBox.h"
+#include "html/HtmlBlock.h"
+#include "html/HtmlLayout.h"
+#include "html/HtmlPageCache.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,8 @@
 #include "text/TextTestUtil.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <random>
 
 namespace {

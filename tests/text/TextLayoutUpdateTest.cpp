@@ -1,3 +1,4 @@
+#include "text/TextLayout.h"
 #include "text/TextTestUtil.h"
 
 #include <random>

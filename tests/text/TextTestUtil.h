@@ -2,7 +2,9 @@
 
 #include "common/GuiTestFixture.h"
 #include "core/GuiEngine.h"
+#include "text/GlyphRecords.h"
 #include "text/GuiTextCtrl.h"
+#include "text/TextBuffer.h"
 #include "text/Utf8.h"
 
 #include <cstring>
