@@ -5,7 +5,7 @@
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
-#include "core/TextImageCache.h"
+#include "core/TextAtlas.h"
 #include "core/ValueText.h"
 #include "lists/TextWidthCache.h"
 
@@ -379,10 +379,7 @@ void GuiPropertyGrid::drawElidedText(SDL_Renderer* r, TTF_Font* font, const std:
         }
         shown = text.substr(0, characterBoundary(text, low)) + "...";
     }
-    TextImage image = cachedText(r, font, shown, colour);
-    if (!image) return;
-    const SDL_Rect dst{x, y, image.w, image.h};
-    SDL_RenderCopy(r, image.texture, nullptr, &dst);
+    TextAtlas::get(r, font, shown, colour).draw(r, x, y);
 }
 
 void GuiPropertyGrid::draw(SDL_Renderer* r) {

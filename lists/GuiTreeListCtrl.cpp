@@ -6,7 +6,7 @@
 #include "core/ItemIndex.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
-#include "core/TextImageCache.h"
+#include "core/TextAtlas.h"
 #include "lists/FenwickTree.h"
 
 #include <algorithm>
@@ -422,11 +422,8 @@ void GuiTreeListCtrl::drawHeader(SDL_Renderer* r, ClipScope& clip) {
         SDL_Rect inBand;
         if (!c.title.empty() && font && SDL_IntersectRect(&cell, &band, &inBand) &&
             clip.narrow(inBand)) {
-            TextImage image = cachedText(r, font, c.title, headerTextColour);
-            if (image) {
-                const SDL_Rect dst{colLeft + 4, y + (rowHeight - image.h) / 2, image.w, image.h};
-                SDL_RenderCopy(r, image.texture, nullptr, &dst);
-            }
+            const AtlasText title = TextAtlas::get(r, font, c.title, headerTextColour);
+            title.draw(r, colLeft + 4, y + (rowHeight - title.source.h) / 2);
             clip.narrow(band);
         }
         left += c.width;
@@ -486,12 +483,9 @@ void GuiTreeListCtrl::drawBody(SDL_Renderer* r, ClipScope& clip) {
                     textX += Indent;  // leaves keep the expander's column free as well
                 }
                 if (col < row.cells.size() && !row.cells[col].empty() && font) {
-                    TextImage image =
-                        cachedText(r, font, row.cells[col], isSelected ? selectedTextColour : textColour);
-                    if (image) {
-                        const SDL_Rect dst{Geometry::clampToInt(textX), top + (rowHeight - image.h) / 2, image.w, image.h};
-                        SDL_RenderCopy(r, image.texture, nullptr, &dst);
-                    }
+                    const AtlasText line =
+                        TextAtlas::get(r, font, row.cells[col], isSelected ? selectedTextColour : textColour);
+                    line.draw(r, Geometry::clampToInt(textX), top + (rowHeight - line.source.h) / 2);
                 }
                 clip.narrow(body);
             }
