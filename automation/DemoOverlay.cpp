@@ -5,7 +5,7 @@
 #include "core/GuiEngine.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
-#include "core/TextAtlas.h"
+#include "core/RendererCaches.h"
 #include "core/TextImageCache.h"
 
 #include <algorithm>
@@ -54,8 +54,7 @@ void DemoOverlay::showCaption(const std::string& name, uint32_t tick) {
 
 void DemoOverlay::closeFont() {
     if (captionFont) {
-        TextImageCache::forgetFont(captionFont);
-        TextAtlas::forgetFont(captionFont);
+        RendererCaches::forgetFont(captionFont);
         TTF_CloseFont(captionFont);
     }
     captionFont = nullptr;

@@ -3,8 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "core/TextAtlas.h"
-#include "core/TextImageCache.h"
+#include "core/RendererCaches.h"
 
 #include <libintl.h>
 #include <unistd.h>
@@ -110,8 +109,7 @@ void EngineFonts::open() {
 
 void EngineFonts::close() {
     if (defaultFont) {
-        TextImageCache::forgetFont(defaultFont);
-        TextAtlas::forgetFont(defaultFont);
+        RendererCaches::forgetFont(defaultFont);
         TTF_CloseFont(defaultFont);
     }
     defaultFont = nullptr;

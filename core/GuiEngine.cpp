@@ -5,9 +5,8 @@
 #include "core/GuiDialog.h"
 #include "core/GuiWindow.h"
 #include "core/IEditable.h"
-#include "core/TextAtlas.h"
-#include "core/TextImageCache.h"
-#include "core/TextureGraveyard.h"
+#include "core/RendererCaches.h"
+#include "core/SyntheticEvent.h"
 
 #include <SDL2/SDL_image.h>
 
@@ -120,10 +119,7 @@ void GuiEngine::runFrame() {
 
     if (quitRequested && !stopped) {
         // Tell every window the program is closing, once.
-        SDL_Event close{};
-        close.type = SDL_WINDOWEVENT;
-        close.window.event = SDL_WINDOWEVENT_CLOSE;
-        close.window.windowID = 0;
+        SDL_Event close = SyntheticEvent::windowEvent(0, SDL_WINDOWEVENT_CLOSE);
         std::vector<AppWindow*> all = windowList;
         for (AppWindow* aw : all) {
             GuiEvent ge;
@@ -138,23 +134,16 @@ void GuiEngine::runFrame() {
         AppWindow* aw = windowList[i];
         int w = 0, h = 0;
         SDL_GetWindowSize(aw->window, &w, &h);
-        if (w > 0 && h > 0 && (w != aw->w || h != aw->h)) {
-            resizeBackingStore(aw, w, h);
-            aw->root->resize(aw->renderer, w, h);
-        }
+        if (w > 0 && h > 0 && (w != aw->w || h != aw->h)) followWindowSize(aw, w, h);
         renderWindow(aw);
-        TextImageCache::advance(aw->renderer);
-        TextAtlas::advance(aw->renderer);
-        TextureGraveyard::advance(aw->renderer);
+        RendererCaches::endFrame(aw->renderer);
     }
 
     EventLoop::endFrame();
 }
 
 void GuiEngine::endRun() {
-    TextImageCache::releaseAll();
-    TextAtlas::releaseAll();
-    TextureGraveyard::releaseAll();
+    RendererCaches::releaseAll();
     SDL_StopTextInput();
 }
 
@@ -170,10 +159,7 @@ void GuiEngine::dispatchEvent(SDL_Event& ev) {
             quitRequested = true;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (AppWindow* aw = findWindow(ev.window.windowID)) {
-                resizeBackingStore(aw, ev.window.data1, ev.window.data2);
-                aw->root->resize(aw->renderer, ev.window.data1, ev.window.data2);
-            }
+            if (AppWindow* aw = findWindow(ev.window.windowID)) followWindowSize(aw, ev.window.data1, ev.window.data2);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             activeWindowId = ev.window.windowID;
@@ -302,7 +288,8 @@ void GuiEngine::setModalFor(AppWindow* w) {
 
 void GuiEngine::centerOnMainWindow(int& x, int& y, int w, int h) { WindowRegistry::centreOn(mainWindow, x, y, w, h); }
 
-void GuiEngine::resizeBackingStore(AppWindow* aw, int w, int h) {
+void GuiEngine::followWindowSize(AppWindow* aw, int w, int h) {
     requestRedraw();
     WindowRegistry::resizeBackingStore(aw, w, h);
+    aw->root->resize(aw->renderer, w, h);
 }

@@ -175,7 +175,8 @@ public:
     void centerOnMainWindow(int& x, int& y, int w, int h);
     // True for a window position that asks to be centred on a display.
     static bool isCentredPosition(int pos) { return WindowRegistry::isCentredPosition(pos); }
-    void resizeBackingStore(AppWindow* aw, int w, int h);
+    // The window's backing store and root follow its new size.
+    void followWindowSize(AppWindow* aw, int w, int h);
 
     // Caches keyed by renderer (outside the engine) register here to be
     // released when that renderer's window is destroyed.

@@ -2,9 +2,7 @@
 
 #include "core/AppWindow.h"
 #include "core/GuiWindow.h"
-#include "core/TextAtlas.h"
-#include "core/TextImageCache.h"
-#include "core/TextureGraveyard.h"
+#include "core/RendererCaches.h"
 
 #include <SDL2/SDL_log.h>
 #include <cairo.h>
@@ -131,9 +129,7 @@ void WindowRegistry::close(AppWindow* aw) {
     delete aw->root;
     aw->root = nullptr;
 
-    TextImageCache::release(aw->renderer);
-    TextAtlas::release(aw->renderer);
-    TextureGraveyard::release(aw->renderer);
+    RendererCaches::release(aw->renderer);
     for (RendererReleaseHook hook : rendererReleaseHooks()) hook(aw->renderer);
 
     freeBackingStore(aw);
