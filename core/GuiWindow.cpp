@@ -2,6 +2,7 @@
 
 #include "core/AppWindow.h"
 #include "core/AutomationHook.h"
+#include "core/DamageRegion.h"
 #include "core/Geometry.h"
 #include "core/GuiEngine.h"
 #include "core/GuiSizer.h"
@@ -17,6 +18,7 @@
 #include "core/TextWidth.h"
 #include "core/TextureGraveyard.h"
 #include "core/Ticks.h"
+#include "core/WindowPicture.h"
 
 #include <algorithm>
 
@@ -33,8 +35,12 @@ bool isSelfOrDescendant(GuiObject* obj, GuiObject* ancestor) {
 GuiWindow::GuiWindow(AppWindow* appWindow, int x, int y, int w, int h, SDL_Color bg)
     : GuiObject(nullptr, -1, x, y, w, h, bg),
       ChildRouter(static_cast<GuiObject&>(*this)),
+      damagePart(std::make_unique<DamageRegion>()),
+      picturePart(std::make_unique<WindowPicture>()),
       appWindow(appWindow),
-      engine(appWindow ? appWindow->engine : nullptr) {
+      engine(appWindow ? appWindow->engine : nullptr),
+      damage(*damagePart),
+      picture(*picturePart) {
     // The root lives in its own window, so widgets and the root alike reach
     // the renderer and postCommand through `window`.
     window = this;

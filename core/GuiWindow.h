@@ -1,19 +1,20 @@
 #pragma once
 
 #include "core/ChildRouter.h"
-#include "core/DamageRegion.h"
 #include "core/GuiObject.h"
 #include "core/ITimedWidget.h"
-#include "core/WindowPicture.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 struct AppWindow;
+class DamageRegion;
 class GuiEngine;
 class GuiSizer;
 class IMenuBarRouting;
+class WindowPicture;
 
 // Root of a top-level window: owns the widgets, draws them into a picture
 // kept between frames (only where something changed; widgets that do not
@@ -21,6 +22,11 @@ class IMenuBarRouting;
 // to the active pop-up, the mouse capture, the widget under the pointer or
 // the keyboard focus.
 class GuiWindow : public GuiObject, public ChildRouter, public ITimedWidget {
+    // Made before the names that refer to them (core/DamageRegion.h,
+    // core/WindowPicture.h; code that uses them includes those).
+    std::unique_ptr<DamageRegion> damagePart;
+    std::unique_ptr<WindowPicture> picturePart;
+
 public:
     GuiWindow(AppWindow* appWindow, int x, int y, int w, int h, SDL_Color bg);
 
@@ -39,8 +45,8 @@ public:
     uint32_t tooltipStart = 0;
     bool tooltipShown = false;
     int lastMouseX = 0, lastMouseY = 0;
-    DamageRegion damage;
-    WindowPicture picture;
+    DamageRegion& damage;    // what changed since the last frame
+    WindowPicture& picture;  // what the window shows, kept between frames
     uint64_t presents = 0;  // frames put on the screen
     // Tab and Shift+Tab move the keyboard focus to the next or previous
     // widget that accepts it, in the order they were added (containers'

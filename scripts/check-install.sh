@@ -18,7 +18,7 @@ inc="$prefix/include/tarvexkit"
 for internal in core/Painter.h core/TextImageCache.h text/GlyphCache.h lists/TextWidthCache.h html/HtmlParser.h \
                 automation/DemoCommand.h lists/FenwickTree.h text/GlyphRecords.h text/TextBuffer.h \
                 text/TextEditModel.h text/TextLayout.h html/HtmlLayout.h html/HtmlBlock.h html/HtmlRun.h \
-                html/HtmlPageCache.h html/HtmlFonts.h html/HtmlLinkTarget.h; do
+                html/HtmlPageCache.h html/HtmlFonts.h html/HtmlLinkTarget.h core/WindowPicture.h core/DamageRegion.h; do
   if [ -e "$inc/$internal" ]; then echo "internal header installed: $internal"; exit 1; fi
 done
 # The installed headers name FreeType's and cairo's handles without their

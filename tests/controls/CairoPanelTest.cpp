@@ -4,6 +4,7 @@
 #include "ControlsTestUtil.h"
 
 #include "controls/GuiCairoPanel.h"
+#include "core/WindowPicture.h"
 
 #include <cairo.h>
 

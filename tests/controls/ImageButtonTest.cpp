@@ -4,6 +4,7 @@
 
 #include "controls/DefaultIcon.h"
 #include "controls/GuiImageButton.h"
+#include "core/WindowPicture.h"
 
 #include <SDL2/SDL_image.h>
 

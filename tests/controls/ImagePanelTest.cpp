@@ -3,6 +3,7 @@
 #include "ControlsTestUtil.h"
 
 #include "controls/GuiImagePanel.h"
+#include "core/WindowPicture.h"
 
 #include <SDL2/SDL_image.h>
 

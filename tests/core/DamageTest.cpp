@@ -3,6 +3,7 @@
 #include "common/GuiTestFixture.h"
 #include "core/DamageRegion.h"
 #include "core/EventLoop.h"
+#include "core/WindowPicture.h"
 
 #include <optional>
 #include <string>

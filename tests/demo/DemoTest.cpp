@@ -10,6 +10,7 @@
 #include "controls/GuiImagePanel.h"
 #include "controls/GuiLabel.h"
 #include "controls/GuiStatusBar.h"
+#include "core/WindowPicture.h"
 #include "lists/GuiListCtrl.h"
 #include "lists/GuiPropertyGrid.h"
 #include "lists/GuiTreeListCtrl.h"
