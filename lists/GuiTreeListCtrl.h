@@ -92,6 +92,7 @@ public:
     bool getItemValue(const std::string& item, std::string& out) override;
     bool isScrollable() override;
     bool reportsChanges() override { return true; }
+    bool isOpaque() override { return background.a == 255; }
     bool acceptsFocus() override { return true; }
     bool isCacheable() override;
     const char* className() override;
