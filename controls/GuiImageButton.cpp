@@ -1,11 +1,9 @@
 #include "controls/GuiImageButton.h"
 
 #include "controls/DefaultIcon.h"
+#include "controls/PictureTexture.h"
+#include "core/Geometry.h"
 #include "core/TextureGraveyard.h"
-
-#include <SDL2/SDL_image.h>
-
-#include <algorithm>
 
 GuiImageButton::GuiImageButton(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color colour,
                                SDL_Renderer* renderer, int flags)
@@ -27,37 +25,25 @@ void GuiImageButton::releaseImage() {
     imageHeight = 0;
 }
 
-void GuiImageButton::adopt(SDL_Renderer* renderer, SDL_Texture* tex, int width, int height) {
-    image = tex;
+void GuiImageButton::adopt(SDL_Renderer* renderer, const PictureTexture& picture) {
+    image = picture.texture;
     imageRenderer = renderer;
-    imageWidth = width;
-    imageHeight = height;
-    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+    imageWidth = picture.width;
+    imageHeight = picture.height;
 }
 
 void GuiImageButton::loadDefaultIcon(SDL_Renderer* renderer) {
-    if (!renderer) return;
-    SDL_RWops* rw = SDL_RWFromConstMem(defaultIconPng, static_cast<int>(defaultIconPngSize));
-    if (!rw) return;
-    SDL_Surface* s = IMG_LoadTyped_RW(rw, 1, "PNG");  // frees the stream
-    if (!s) return;
-    if (SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, s)) adopt(renderer, tex, s->w, s->h);
-    SDL_FreeSurface(s);
+    if (const PictureTexture icon = PictureTexture::fromPng(renderer, defaultIconPng, defaultIconPngSize))
+        adopt(renderer, icon);
 }
 
 bool GuiImageButton::loadFromFile(SDL_Renderer* renderer, const std::string& path) {
     releaseImage();  // the path stays until a new picture is in place
     invalidate();
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) return false;
-    SDL_Texture* tex = renderer ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
-    if (!tex) {
-        SDL_FreeSurface(s);
-        return false;
-    }
-    adopt(renderer, tex, s->w, s->h);
+    const PictureTexture loaded = PictureTexture::fromFile(renderer, path);
+    if (!loaded) return false;
+    adopt(renderer, loaded);
     imagePath = path;
-    SDL_FreeSurface(s);
     return true;
 }
 
@@ -69,18 +55,9 @@ void GuiImageButton::clearImage() {
 
 bool GuiImageButton::imageRect(SDL_Rect& out) const {
     if (!image) return false;
-    const int innerW = w - 8, innerH = h - 8;
+    // Inside the face, one pixel lower while pressed.
     const int down = pressed ? 1 : 0;
-    if (innerW > 0 && innerH > 0 && imageWidth > 0 && imageHeight > 0) {
-        // Fit inside the face keeping the aspect ratio, enlarging as well.
-        const double scale = std::min(static_cast<double>(innerW) / imageWidth,
-                                      static_cast<double>(innerH) / imageHeight);
-        const int dw = std::max(1, static_cast<int>(imageWidth * scale));
-        const int dh = std::max(1, static_cast<int>(imageHeight * scale));
-        out = SDL_Rect{x + 4 + (innerW - dw) / 2, y + 4 + down + (innerH - dh) / 2, dw, dh};
-    } else {
-        out = SDL_Rect{x + 4, y + 4 + down, 0, 0};  // shows nothing
-    }
+    out = Geometry::fitInside(SDL_Rect{x + 4, y + 4 + down, w - 8, h - 8}, imageWidth, imageHeight);
     return true;
 }
 

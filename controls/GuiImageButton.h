@@ -4,6 +4,8 @@
 
 #include <string>
 
+struct PictureTexture;
+
 // A bevelled button showing a picture scaled into its face. Push, toggle or
 // repeat like any button. Drawn directly every frame, not cached.
 class GuiImageButton : public GuiButton {
@@ -33,8 +35,8 @@ public:
 
 private:
     void loadDefaultIcon(SDL_Renderer* renderer);
-    // Takes over a freshly made texture made with the renderer.
-    void adopt(SDL_Renderer* renderer, SDL_Texture* tex, int width, int height);
+    // Takes over a picture freshly made with the renderer.
+    void adopt(SDL_Renderer* renderer, const PictureTexture& picture);
     void releaseImage();
 
     SDL_Renderer* imageRenderer = nullptr;  // the renderer that made `image`

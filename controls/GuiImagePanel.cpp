@@ -1,13 +1,12 @@
 #include "controls/GuiImagePanel.h"
 
+#include "controls/PictureTexture.h"
+#include "core/Geometry.h"
 #include "core/GuiWindow.h"
 #include "core/Painter.h"
 #include "core/Palette.h"
 #include "core/TextureGraveyard.h"
 
-#include <SDL2/SDL_image.h>
-
-#include <algorithm>
 
 GuiImagePanel::GuiImagePanel(GuiObject* parent, int id, int x, int y, int w, int h, SDL_Color colour)
     : GuiObject(parent, id, x, y, w, h, colour) {
@@ -29,20 +28,13 @@ void GuiImagePanel::releaseImage() {
 bool GuiImagePanel::loadFromFile(SDL_Renderer* renderer, const std::string& path) {
     releaseImage();  // the path stays until a new picture is in place
     invalidate();
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) return false;
-    SDL_Texture* tex = renderer ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
-    if (!tex) {
-        SDL_FreeSurface(s);
-        return false;
-    }
-    image = tex;
+    const PictureTexture loaded = PictureTexture::fromFile(renderer, path);
+    if (!loaded) return false;
+    image = loaded.texture;
     imageRenderer = renderer;
-    imageWidth = s->w;
-    imageHeight = s->h;
+    imageWidth = loaded.width;
+    imageHeight = loaded.height;
     imagePath = path;
-    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
-    SDL_FreeSurface(s);
     return true;
 }
 
@@ -54,15 +46,7 @@ void GuiImagePanel::clear() {
 
 bool GuiImagePanel::imageRect(SDL_Rect& out) const {
     if (!image) return false;
-    if (w > 0 && h > 0 && imageWidth > 0 && imageHeight > 0) {
-        const double scale =
-            std::min(static_cast<double>(w) / imageWidth, static_cast<double>(h) / imageHeight);
-        const int dw = std::max(1, static_cast<int>(imageWidth * scale));
-        const int dh = std::max(1, static_cast<int>(imageHeight * scale));
-        out = SDL_Rect{x + (w - dw) / 2, y + (h - dh) / 2, dw, dh};
-    } else {
-        out = SDL_Rect{x, y, 0, 0};  // shows nothing
-    }
+    out = Geometry::fitInside(rect(), imageWidth, imageHeight);
     return true;
 }
 

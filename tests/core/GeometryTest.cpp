@@ -58,3 +58,26 @@ TEST(Geometry, ContainsOnlyRectanglesWhollyInsideIncludingTheEdges) {
     const SDL_Rect huge{INT_MAX - 10, INT_MAX - 10, 10, 10};
     EXPECT_TRUE(Geometry::contains(huge, SDL_Rect{INT_MAX - 5, INT_MAX - 5, 5, 5}));
 }
+
+TEST(Geometry, FitInsideKeepsProportionsCentresAndShowsNothingForEmptySizes) {
+    struct Case {
+        SDL_Rect box;
+        int w, h;
+        SDL_Rect fitted;
+    } cases[] = {
+        {{0, 0, 100, 100}, 200, 100, {0, 25, 100, 50}},    // wide: as wide as the box
+        {{0, 0, 100, 100}, 100, 200, {25, 0, 50, 100}},    // tall: as high as the box
+        {{10, 20, 100, 50}, 10, 5, {10, 20, 100, 50}},     // small: enlarged
+        {{10, 20, 100, 50}, 1, 1, {35, 20, 50, 50}},
+        {{0, 0, 3, 1000}, 1000, 1, {0, 499, 3, 1}},        // never thinner than a pixel
+        {{5, 6, 0, 10}, 10, 10, {5, 6, 0, 0}},             // no room
+        {{5, 6, 10, -1}, 10, 10, {5, 6, 0, 0}},
+        {{5, 6, 10, 10}, 0, 10, {5, 6, 0, 0}},             // no picture
+    };
+    for (const auto& c : cases) {
+        const SDL_Rect got = Geometry::fitInside(c.box, c.w, c.h);
+        EXPECT_TRUE(Geometry::sameRect(got, c.fitted))
+            << c.w << "x" << c.h << " in " << c.box.w << "x" << c.box.h << ": got " << got.x << "," << got.y << " "
+            << got.w << "x" << got.h;
+    }
+}
