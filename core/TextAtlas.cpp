@@ -1,6 +1,7 @@
 #include "core/TextAtlas.h"
 
 #include "core/FontIdentity.h"
+#include "core/ShelfPacker.h"
 #include "core/TextImageCache.h"
 #include "core/TextKey.h"
 
@@ -10,15 +11,9 @@
 
 namespace {
 
-struct Shelf {
-    int y = 0, h = 0;
-    int used = 0;  // width filled from the left
-};
-
 struct Page {
     SDL_Texture* texture = nullptr;
-    std::vector<Shelf> shelves;
-    int bottom = 0;  // below the last shelf nothing is placed yet
+    ShelfPacker shelves{TextAtlas::PageWidth, TextAtlas::PageHeight, 0};
     uint64_t lastFrame = 0;
 };
 
@@ -57,41 +52,24 @@ void dropLines(RendererAtlas& atlas, Pred pred) {
 
 void emptyPage(RendererAtlas& atlas, int index) {
     dropLines(atlas, [index](const TextKey&, const Slot& s) { return s.page == index; });
-    Page& page = atlas.pages[size_t(index)];
-    page.shelves.clear();
-    page.bottom = 0;
-}
-
-// A place for a w x h line on the page, or false when it is full.
-bool placeOnPage(Page& page, int w, int h, SDL_Rect& out) {
-    for (Shelf& shelf : page.shelves) {
-        // A shelf takes lines of its height or a little lower, so one font's
-        // lines share shelves and a lower line wastes at most a few rows.
-        if (h > shelf.h || h * 8 < shelf.h * 7 || shelf.used + w > TextAtlas::PageWidth) continue;
-        out = SDL_Rect{shelf.used, shelf.y, w, h};
-        shelf.used += w;
-        return true;
-    }
-    if (page.bottom + h > TextAtlas::PageHeight) return false;
-    page.shelves.push_back(Shelf{page.bottom, h, w});
-    out = SDL_Rect{0, page.bottom, w, h};
-    page.bottom += h;
-    return true;
+    atlas.pages[size_t(index)].shelves.clear();
 }
 
 // Finds room for a w x h line: on a page with room, on a new page, or on
 // the page used longest ago, emptied. -1 when no page can be made.
 int place(SDL_Renderer* renderer, RendererAtlas& atlas, int w, int h, SDL_Rect& out) {
     for (size_t i = 0; i < atlas.pages.size(); ++i)
-        if (placeOnPage(atlas.pages[i], w, h, out)) return int(i);
+        if (atlas.pages[i].shelves.place(w, h, out)) return int(i);
     if (atlas.pages.size() < size_t(TextAtlas::MaxPages)) {
         SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                                  TextAtlas::PageWidth, TextAtlas::PageHeight);
         if (texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            atlas.pages.push_back(Page{texture, {}, 0, atlas.frame});
-            if (placeOnPage(atlas.pages.back(), w, h, out)) return int(atlas.pages.size() - 1);
-            return -1;
+            Page page;
+            page.texture = texture;
+            page.lastFrame = atlas.frame;
+            atlas.pages.push_back(page);
+            return atlas.pages.back().shelves.place(w, h, out) ? int(atlas.pages.size() - 1) : -1;
         }
     }
     if (atlas.pages.empty()) return -1;
@@ -101,7 +79,7 @@ int place(SDL_Renderer* renderer, RendererAtlas& atlas, int w, int h, SDL_Rect& 
     // Copies from this page still queued are drawn before it is written to:
     // the renderer flushes its queue when a texture it uses changes.
     emptyPage(atlas, oldest);
-    return placeOnPage(atlas.pages[size_t(oldest)], w, h, out) ? oldest : -1;
+    return atlas.pages[size_t(oldest)].shelves.place(w, h, out) ? oldest : -1;
 }
 
 AtlasText fromTextCache(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, SDL_Color colour) {

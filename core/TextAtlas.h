@@ -21,8 +21,7 @@ struct AtlasText {
 // software GL driver costs more than copying the line itself; the pixels
 // are those of the text cache's pictures (core/TextImageCache.h).
 //
-// A page is filled shelf by shelf, a shelf as high as the lines put on it.
-// When every page is full, the page used longest ago is emptied and filled
+// A page is filled shelf by shelf (core/ShelfPacker.h). When every page is full, the page used longest ago is emptied and filled
 // again. Lines too big for a page, and every line on a renderer that draws
 // in software (where switching textures costs nothing), come from the text
 // cache instead.

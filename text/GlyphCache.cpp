@@ -1,6 +1,7 @@
 #include "text/GlyphCache.h"
 
 #include "core/GuiEngine.h"
+#include "core/ShelfPacker.h"
 #include "core/TextureGraveyard.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ using AtlasEntry = GlyphCache::AtlasEntry;
 // One renderer's glyphs of one face, packed in shelves on square pages.
 struct Atlas {
     std::vector<SDL_Texture*> pages;
-    int shelfX = 0, shelfY = 0, shelfH = 0;
+    ShelfPacker lastPage{PageSize, PageSize, 1};  // where the newest page has room
     std::unordered_map<uint32_t, AtlasEntry> entries;
 };
 
@@ -168,22 +169,13 @@ SDL_Texture* newPage(SDL_Renderer* r) {
 // a page as needed.
 bool placeOnAtlas(SDL_Renderer* r, Atlas& a, int w, int h, SDL_Rect& out) {
     if (w + 1 > PageSize || h + 1 > PageSize) return false;
-    if (!a.pages.empty() && a.shelfX + w + 1 > PageSize) {
-        a.shelfY += a.shelfH + 1;
-        a.shelfX = 0;
-        a.shelfH = 0;
-    }
-    if (a.pages.empty() || a.shelfY + h + 1 > PageSize) {
-        if (a.pages.size() >= MaxPagesPerAtlas) retirePages(r, a);
-        SDL_Texture* page = newPage(r);
-        if (!page) return false;
-        a.pages.push_back(page);
-        a.shelfX = a.shelfY = a.shelfH = 0;
-    }
-    out = SDL_Rect{a.shelfX, a.shelfY, w, h};
-    a.shelfX += w + 1;
-    a.shelfH = std::max(a.shelfH, h);
-    return true;
+    if (!a.pages.empty() && a.lastPage.place(w, h, out)) return true;
+    if (a.pages.size() >= MaxPagesPerAtlas) retirePages(r, a);
+    SDL_Texture* page = newPage(r);
+    if (!page) return false;
+    a.pages.push_back(page);
+    a.lastPage.clear();
+    return a.lastPage.place(w, h, out);
 }
 
 }  // namespace
